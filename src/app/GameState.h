@@ -1,0 +1,25 @@
+#pragma once
+
+// The fifteen states of the game loop.
+namespace GameState {
+enum Value : int {
+    Intro = 0,
+    ChooseHero,
+    Story,
+    StoryWait,
+    Playing,
+    TryAgain,
+    Rescued,
+    ScoreCard,
+    ScoreCardWait,
+    Options,
+    Controls,
+    TimeUp,
+    TimeUpWait,
+    Caught,
+    HostageFound
+};
+}
+
+// The current state, program-wide (the play input step writes Options here).
+extern int gameState;

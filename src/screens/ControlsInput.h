@@ -1,0 +1,20 @@
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+
+#include "app/GameInput.h"
+#include "app/KeyBindings.h"
+#include "screens/MenuScreens.h"
+
+// The controls screen's state that lives across frames.
+struct ControlsInputState {
+    bool waiting = false;     // a new key for pendingAction is awaited
+    int pendingAction = 0;
+    bool frameGuard = false;  // cleared by the caller at the start of each frame
+};
+
+enum class ControlsOutcome { Stay, BackToOptions };
+
+// Handles one event taken on the controls screen. Close events are the caller's.
+ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
+                                    const sf::Event& event, GameInput& input);

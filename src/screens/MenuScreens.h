@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/KeyBindings.h"
+#include "screens/GameSettings.h"
+
+// The display name of a key ("Unknow" for codes SFML does not name).
+std::string keyName(int key);
+
+// Every front-end screen: intro, question, story, score card, time-up,
+// options and controls. The game flow reads and writes its members directly.
+class MenuScreens {
+public:
+    explicit MenuScreens(const sf::Font& font);
+
+    const sf::Font* font;
+    int characterSize;
+
+    // Panel shared by the score card, time-up, options and controls screens.
+    sf::RectangleShape panelBackground, panelOuterFrame, panelInnerFrame;
+    sf::RectangleShape titleBar;
+    sf::Text titleText, scoreCardHeading;
+    sf::Text livesLine;
+    int livesSaved;
+    sf::Text timeLine;
+    int timeLeft;
+    sf::Text scoreLine;
+    int totalScore;
+    sf::Text successLine1, successLine2, successLine3;
+    sf::Text timeUpHeading, timeUpLine1, timeUpLine2;
+
+    sf::RectangleShape promptBar;
+    sf::Text promptText;
+
+    std::vector<sf::Texture> introTextures;
+    std::vector<sf::Sprite> introSprites;
+    int introIndex;
+
+    sf::RectangleShape questionBar;
+    sf::Text questionText;
+
+    sf::Texture storyTexture;
+    sf::Sprite storySprite;
+    std::array<sf::Text, 9> storyLines;
+
+    sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, controlLine, returnLine, exitLine;
+    GameSettings settings;
+    sf::Text optionsMarker;
+    int optionsSelection;
+
+    sf::Text controlsRowText;
+    sf::Text controlsMarker;
+    int controlsSelection;
+
+    // Intro: draws intro sprite introIndex, then advances introIndex.
+    void drawIntroFrame(sf::RenderTarget& target);
+    // Question: last intro picture, bar and text, then swaps their colours.
+    void drawQuestion(sf::RenderTarget& target);
+    // Story picture and its nine lines.
+    void drawStory(sf::RenderTarget& target);
+    // The "PRESS ANY KEY" bar and text.
+    void drawPrompt(sf::RenderTarget& target);
+    void drawScoreCard(sf::RenderTarget& target);
+    void drawTimeUp(sf::RenderTarget& target);
+    void drawOptions(sf::RenderTarget& target);
+    void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
+
+    void moveOptionsMarker(int line);
+    void moveControlsMarker(int row);
+};
