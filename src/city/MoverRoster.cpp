@@ -1,0 +1,3 @@
+#include "city/MoverRoster.h"
+
+MoverRoster moverRoster;
