@@ -70,6 +70,12 @@ public:
     void drawOptions(sf::RenderTarget& target);
     void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
 
+    // The panel (background, outer and inner frame) the later screens start with.
+    void drawPanel(sf::RenderTarget& target);
+    // Rebuild the value texts from the current numbers and settings.
+    void refreshValueLines();
+    void refreshOptionLines();
+
     void moveOptionsMarker(int line);
     void moveControlsMarker(int row);
 };

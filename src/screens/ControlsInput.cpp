@@ -1,0 +1,58 @@
+#include "screens/ControlsInput.h"
+
+namespace {
+
+constexpr int rowCount = 14;
+constexpr int resetRow = 12;
+constexpr int returnRow = 13;
+
+int wrap(int value, int count) { return (value % count + count) % count; }
+
+// Gives the pending action key k; an action that already had k takes the
+// pending action's old key, so no key is ever bound twice.
+void bindKey(KeyBindings& bindings, int pendingAction, sf::Keyboard::Key k) {
+    for (const auto& entry : bindings.keys) {
+        if (entry.second == k) {
+            const int holder = entry.first;
+            bindings.keyOf(holder) = bindings.keyOf(pendingAction);
+            break;
+        }
+    }
+    bindings.keyOf(pendingAction) = k;
+}
+
+} // namespace
+
+ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
+                                    const sf::Event& event, GameInput& input) {
+    if (state.waiting) {
+        // Only a key press answers the wait; Escape gives it up.
+        if (event.type != sf::Event::KeyPressed) return ControlsOutcome::Stay;
+        if (event.key.code != sf::Keyboard::Escape) bindKey(bindings, state.pendingAction, event.key.code);
+        state.waiting = false;
+        return ControlsOutcome::Stay;
+    }
+
+    if (input.isKeyPressed(sf::Keyboard::Up)) {
+        screens.moveControlsMarker(wrap(screens.controlsSelection - 1, rowCount));
+    } else if (input.isKeyPressed(sf::Keyboard::Down)) {
+        screens.moveControlsMarker(wrap(screens.controlsSelection + 1, rowCount));
+    } else if (input.isKeyPressed(sf::Keyboard::Return)) {
+        const int row = screens.controlsSelection;
+        if (row == resetRow) {
+            bindings.resetToDefaults();
+            screens.moveControlsMarker(resetRow);
+            state.frameGuard = true;
+        } else if (row == returnRow) {
+            screens.moveControlsMarker(0);
+            state.frameGuard = true;
+            return ControlsOutcome::BackToOptions;
+        } else if (!state.frameGuard) {
+            // Events later in this frame with Return still held must not
+            // start a wait right after RESET or RETURN.
+            state.pendingAction = row;
+            state.waiting = true;
+        }
+    }
+    return ControlsOutcome::Stay;
+}

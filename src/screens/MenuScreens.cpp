@@ -1,0 +1,222 @@
+#include "screens/MenuScreens.h"
+
+#include <cstdlib>
+
+namespace {
+
+const sf::Color black(0, 0, 0, 255);
+const sf::Color grey(192, 192, 192, 255);
+const sf::Color darkBlue(48, 48, 144, 255);
+
+const char* const introFiles[] = {"images/intro_white.png", "images/intro_cyan.png", "images/intro_green.png",
+                                  "images/intro_pink.png",  "images/intro_red.png",  "images/intro_blue.png",
+                                  "images/intro_black.png"};
+
+const char* const storyTexts[9] = {"\n WELCOME TO ....",
+                                   " After a long journey you see",
+                                   " your destination. The high",
+                                   " walled city of Quirindal.",
+                                   " As you stand at the gate you",
+                                   " hear a call of distress",
+                                   " irresistable to a HERO like",
+                                   " you. You must answer it ..",
+                                   " Good luck !"};
+
+void setRect(sf::RectangleShape& rect, float w, float h, const sf::Color& fill, float x, float y) {
+    rect.setSize({w, h});
+    rect.setFillColor(fill);
+    rect.setPosition(x, y);
+}
+
+void setText(sf::Text& text, const sf::Font& font, const std::string& string, int size, const sf::Color& fill, float x,
+             float y) {
+    text.setFont(font);
+    text.setString(string);
+    text.setCharacterSize(static_cast<unsigned>(size));
+    text.setFillColor(fill);
+    text.setPosition(x, y);
+}
+
+} // namespace
+
+MenuScreens::MenuScreens(const sf::Font& gameFont)
+    : font(&gameFont), characterSize(16), livesSaved(0), timeLeft(0), totalScore(0), introIndex(0),
+      optionsSelection(0), controlsSelection(0) {
+    const int cs = characterSize;
+    const float csf = static_cast<float>(cs);
+
+    // Panel of the score card, time-up, options and controls screens.
+    setRect(panelBackground, 640, 480, sf::Color(0, 192, 192, 255), 0, 0);
+    setRect(panelOuterFrame, 510, 350, sf::Color(192, 0, 192, 255), 65, 50);
+    setRect(panelInnerFrame, 480, 320, sf::Color(192, 192, 0, 255), 80, 65);
+    setRect(titleBar, 320, 35, black, 160, 80);
+    setText(titleText, gameFont, "**** ZORBELLINE ****", cs, grey, 161, 80);
+    setText(scoreCardHeading, gameFont, "**** SCORE CARD ****", cs, grey, 161, 98);
+
+    setText(livesLine, gameFont, "", cs, darkBlue, 97, 145);
+    setText(timeLine, gameFont, "", cs, darkBlue, 97, 195);
+    setText(scoreLine, gameFont, "", cs, black, 97, 260);
+    refreshValueLines();
+
+    setText(successLine1, gameFont, "Well done,but that was easy.", cs, black, 97, 305);
+    setText(successLine2, gameFont, "Now there's someone else to", cs, black, 97, 322);
+    setText(successLine3, gameFont, "save !", cs, black, 97, 340);
+    setText(timeUpHeading, gameFont, " TIME UP!", 3 * cs, black, 97, 82);
+    setText(timeUpLine1, gameFont, "TOO BAD SLOWCOACH ! YOU RAN", cs, black, 97, 305);
+    setText(timeUpLine2, gameFont, "OUT OF TIME !", cs, black, 97, 322);
+
+    setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
+    setText(promptText, gameFont, "PRESS ANY KEY", cs, grey, 7 * csf + 97, 384);
+
+    // Bind the sprites only once every texture is in place: a growing vector
+    // moves its elements and would leave sprites pointing at stale copies.
+    for (const char* file : introFiles) {
+        introTextures.emplace_back();
+        introTextures.back().loadFromFile(file);
+        introSprites.emplace_back();
+    }
+    for (std::size_t i = 0; i < introSprites.size(); ++i) {
+        introSprites[i].setTexture(introTextures[i]);
+        introSprites[i].setPosition(0, 0);
+    }
+
+    setRect(questionBar, 320, 15, black, 160, 385);
+    setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
+
+    storyTexture.loadFromFile("images/story.png");
+    storySprite.setTexture(storyTexture);
+    storySprite.setPosition(0, 0);
+    setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
+    for (int line = 1; line < 9; ++line)
+        setText(storyLines[line], gameFont, storyTexts[line], cs, black, 80, 218.f + 17.f * (line - 1));
+
+    // Options: line k stands two text heights below line k-1.
+    sf::Text* optionLines[7] = {&volumeLine, &damageLine, &radiusLine, &fullscreenLine,
+                                &controlLine, &returnLine, &exitLine};
+    for (int k = 0; k < 7; ++k)
+        setText(*optionLines[k], gameFont, "", cs, darkBlue, 97, 2 * csf * (k + 1) + 65);
+    refreshOptionLines();
+    controlLine.setString("  CONTROL");
+    returnLine.setString("  RETURN");
+    exitLine.setString("  EXIT");
+    setText(optionsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 65);
+
+    setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
+    setText(controlsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 67);
+}
+
+void MenuScreens::refreshValueLines() {
+    livesLine.setString("LIVES SAVED :         " + std::to_string(livesSaved));
+    timeLine.setString("TIME LEFT   :         " + std::to_string(timeLeft));
+    scoreLine.setString("TOTAL SCORE :         " + std::to_string(totalScore));
+}
+
+void MenuScreens::refreshOptionLines() {
+    volumeLine.setString("  VOLUMEN              " + std::to_string(settings.volume));
+    damageLine.setString("  DAMAGE               " + std::to_string(settings.damage));
+    radiusLine.setString("  RADIUS               " + std::to_string(settings.radius));
+    fullscreenLine.setString(std::string("  FULLSCREEN           ") + (settings.fullscreen ? "ON" : "OFF"));
+}
+
+void MenuScreens::drawIntroFrame(sf::RenderTarget& target) {
+    target.draw(introSprites[static_cast<std::size_t>(introIndex)]);
+    introIndex = (introIndex + 1) % static_cast<int>(introSprites.size());
+}
+
+namespace {
+// Black turns yellow and yellow black, so the question blinks yet stays readable.
+sf::Color questionBlink(const sf::Color& c) {
+    return sf::Color(static_cast<sf::Uint8>(std::abs(c.r - 255)), static_cast<sf::Uint8>(std::abs(c.g - 255)), 0, 255);
+}
+} // namespace
+
+void MenuScreens::drawQuestion(sf::RenderTarget& target) {
+    target.draw(introSprites.back());
+    target.draw(questionBar);
+    target.draw(questionText);
+    questionBar.setFillColor(questionBlink(questionBar.getFillColor()));
+    questionText.setFillColor(questionBlink(questionText.getFillColor()));
+}
+
+void MenuScreens::drawStory(sf::RenderTarget& target) {
+    target.draw(storySprite);
+    for (const sf::Text& line : storyLines) target.draw(line);
+}
+
+void MenuScreens::drawPrompt(sf::RenderTarget& target) {
+    target.draw(promptBar);
+    target.draw(promptText);
+}
+
+void MenuScreens::drawPanel(sf::RenderTarget& target) {
+    target.draw(panelBackground);
+    target.draw(panelOuterFrame);
+    target.draw(panelInnerFrame);
+}
+
+void MenuScreens::drawScoreCard(sf::RenderTarget& target) {
+    drawPanel(target);
+    target.draw(titleBar);
+    target.draw(titleText);
+    target.draw(scoreCardHeading);
+    refreshValueLines();
+    target.draw(livesLine);
+    target.draw(timeLine);
+    target.draw(scoreLine);
+    target.draw(successLine1);
+    target.draw(successLine2);
+    target.draw(successLine3);
+}
+
+void MenuScreens::drawTimeUp(sf::RenderTarget& target) {
+    drawPanel(target);
+    target.draw(timeUpHeading);
+    refreshValueLines();
+    target.draw(livesLine);
+    target.draw(timeLine);
+    target.draw(scoreLine);
+    target.draw(timeUpLine1);
+    target.draw(timeUpLine2);
+}
+
+void MenuScreens::drawOptions(sf::RenderTarget& target) {
+    drawPanel(target);
+    refreshOptionLines();
+    for (const sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &controlLine, &returnLine,
+                                 &exitLine})
+        target.draw(*line);
+    target.draw(optionsMarker);
+}
+
+void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting) {
+    static const char* const labels[14] = {
+        "  FORWARD         ", "  RIGHT           ", "  LEFT            ", "  JUMP            ",
+        "  CAM0            ", "  CAM1            ", "  CAM2            ", "  CAM3            ",
+        "  GRA0            ", "  GRA1            ", "  GRA2            ", "  GRA3            ",
+        "  RESET                ", "  RETURN                "};
+    drawPanel(target);
+    for (int row = 0; row < 14; ++row) {
+        std::string text = labels[row];
+        if (row < Action::Count) text += keyName(bindings.keyOf(row));
+        controlsRowText.setString(text);
+        controlsRowText.setPosition(97, static_cast<float>(characterSize * (row + 2) + 67 + row));
+        if (waiting && row == controlsSelection && row < Action::Count) {
+            controlsRowText.setFillColor(sf::Color(192, 0, 0, 255));
+            target.draw(controlsRowText);
+            controlsRowText.setFillColor(darkBlue);
+        } else {
+            target.draw(controlsRowText);
+        }
+    }
+    target.draw(controlsMarker);
+}
+
+void MenuScreens::moveOptionsMarker(int line) {
+    optionsSelection = line;
+    optionsMarker.setPosition(97, static_cast<float>(2 * characterSize * (line + 1) + 65));
+}
+
+void MenuScreens::moveControlsMarker(int row) {
+    controlsSelection = row;
+    controlsMarker.setPosition(97, static_cast<float>((characterSize + 1) * (row + 2) + 65));
+}
