@@ -1,2 +1,20 @@
-// Entry point; the game loop is being wired up.
-int main() { return 0; }
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Game.h"
+
+#ifdef _WIN32
+// Ask hybrid-graphics drivers for the faster graphics processor.
+extern "C" {
+__declspec(dllexport) unsigned long NvOptimusEnablement = 1;
+__declspec(dllexport) int AmdPowerXpressRequestHighPerformance = 1;
+}
+#endif
+
+int main(int, char**) {
+    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    Game game;
+    if (!game.start()) return -1;
+    while (game.isOpen()) game.step();
+    return 0;
+}

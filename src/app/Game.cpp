@@ -1,0 +1,200 @@
+#include "app/Game.h"
+
+#include <iostream>
+
+#include "app/Frame.h"
+#include "app/GameState.h"
+#include "app/MissionSetup.h"
+
+namespace {
+
+constexpr float kGameZoom = 13.f;
+
+std::vector<Ant> fiveAnts() {
+    std::vector<Ant> ants;
+    ants.reserve(101);
+    const Ant first, second, third, fourth, fifth;
+    for (const Ant* ant : {&first, &second, &third, &fourth, &fifth}) ants.push_back(*ant);
+    return ants;
+}
+
+}  // namespace
+
+Game::Game(GameInput input)
+    : city(148, 148),
+      ants(fiveAnts()),
+      antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
+      input(std::move(input)) {
+    gameState = GameState::Intro;
+    bindings.resetToDefaults();
+}
+
+bool Game::start() {
+    window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
+    window.setFramerateLimit(10);
+    if (!input.pollEvent) input = windowInput(window);
+
+    if (!font.loadFromFile("fonts/zxspectr.ttf")) {
+        std::cerr << "Couldn't load font" << std::endl;
+        return false;
+    }
+
+    menuView = window.getDefaultView();
+    gameView = window.getDefaultView();
+    gameView.setSize(576.f, 312.f);
+    gameView.setViewport(sf::FloatRect(0.05f, 0.1f, 0.9f, 0.65f));
+    gameView.zoom(kGameZoom);
+
+    hud = std::make_unique<Hud>(font);
+    hud->setHeroSex(true);
+    player.hud = hud.get();
+
+    panelView = window.getDefaultView();
+    panelView.move(-55.f, -55.f);
+    panelView.setSize(530.f, 370.f);
+    panelView.setViewport(sf::FloatRect(0.05f, 0.8f, 0.9f, 0.15f));
+    statusView = panelView;
+    statusView.setViewport(sf::FloatRect(0.05f, 0.f, 0.9f, 0.1f));
+
+    screens = std::make_unique<MenuScreens>(font);
+    messages = std::make_unique<EventMessages>(font, kGameZoom);
+
+    music.openFromFile("sounds/music.wav");  // silent when missing; SFML says why
+    music.setLoop(true);
+    music.setVolume(static_cast<float>(screens->settings.volume));
+    music.play();
+
+    secondClock.restart();
+    return true;
+}
+
+void Game::step() {
+    switch (gameState) {
+        case GameState::Intro: intro(); break;
+        case GameState::ChooseHero: chooseHero(); break;
+        case GameState::Story: story(false); break;
+        case GameState::StoryWait: story(true); break;
+        case GameState::Playing: playing(); break;
+        case GameState::TryAgain:
+        case GameState::Rescued:
+        case GameState::Caught:
+        case GameState::HostageFound: pause(); break;
+        case GameState::ScoreCard: scoreCard(false); break;
+        case GameState::ScoreCardWait: scoreCard(true); break;
+        case GameState::Options: options(); break;
+        case GameState::Controls: controlsScreen(); break;
+        case GameState::TimeUp: timeUp(false); break;
+        case GameState::TimeUpWait: timeUp(true); break;
+        default: pumpEvents(window, input); break;
+    }
+    window.display();
+}
+
+bool Game::timedStateOver(int limit) {
+    frameCounter += 1;
+    if (frameCounter <= limit) return false;
+    frameCounter = 0;
+    return true;
+}
+
+void Game::setUpMission() {
+    ::setUpMission(city, grenade, player, hostage, ants, antStartCells, antCount, heroIsGirl, rescuedCount,
+                   greetingPending);
+}
+
+void Game::intro() {
+    pumpEvents(window, input);
+    beginFrame(window, menuView);
+    screens->drawIntroFrame(window);
+    if (!timedStateOver(33)) return;
+    bindings.resetToDefaults();
+    gameScore = 0;
+    rescuedCount = 0;
+    paralysedThisAttempt = 0;
+    missionTimer = 999;
+    hud->score = 0;
+    hud->rescued = 0;
+    gameState = GameState::ChooseHero;
+}
+
+void Game::chooseHero() {
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) window.close();
+        // The key state decides, whatever the event: G wins over B.
+        if (input.isKeyPressed(sf::Keyboard::G)) {
+            heroIsGirl = true;
+            setUpMission();
+            hud->setHeroSex(true);
+            gameState = GameState::Story;
+        } else if (input.isKeyPressed(sf::Keyboard::B)) {
+            heroIsGirl = false;
+            setUpMission();
+            hud->setHeroSex(false);
+            gameState = GameState::Story;
+        }
+    }
+    beginFrame(window, menuView);
+    screens->drawQuestion(window);
+}
+
+void Game::story(bool waiting) {
+    if (waiting) {
+        sf::Event event;
+        while (input.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) window.close();
+            if (event.type == sf::Event::KeyPressed) gameState = GameState::Playing;
+        }
+    } else {
+        pumpEvents(window, input);
+    }
+    beginFrame(window, menuView);
+    screens->drawStory(window);
+    if (waiting) {
+        screens->drawPrompt(window);
+    } else if (timedStateOver(10)) {
+        gameState = GameState::StoryWait;
+    }
+}
+
+void Game::scoreCard(bool waiting) {
+    if (waiting) {
+        sf::Event event;
+        while (input.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) window.close();
+            if (event.type == sf::Event::KeyPressed) {
+                setUpMission();
+                missionTimer = 999;
+                gameState = GameState::Playing;
+            }
+        }
+    } else {
+        pumpEvents(window, input);
+    }
+    beginFrame(window, menuView);
+    screens->drawScoreCard(window);
+    if (waiting) {
+        screens->drawPrompt(window);
+    } else if (timedStateOver(10)) {
+        gameState = GameState::ScoreCardWait;
+    }
+}
+
+void Game::timeUp(bool waiting) {
+    if (waiting) {
+        sf::Event event;
+        while (input.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) window.close();
+            if (event.type == sf::Event::KeyPressed) gameState = GameState::Intro;
+        }
+    } else {
+        pumpEvents(window, input);
+    }
+    beginFrame(window, menuView);
+    screens->drawTimeUp(window);
+    if (waiting) {
+        screens->drawPrompt(window);
+    } else if (timedStateOver(10)) {
+        gameState = GameState::TimeUpWait;
+    }
+}
