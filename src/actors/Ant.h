@@ -20,11 +20,20 @@ public:
     int32_t biteDamage = 1;
     int32_t animFrame = 0;
     int32_t turnRight = 0;
+    // Added to thinkClock's reading; lets a test fast-forward the bite clock
+    // without waiting. Dropped whenever the clock restarts.
+    sf::Time thinkClockAhead = sf::Time::Zero;
 
     void update();
     void decide();
     void approach(int tx, int ty);
     bool followScent();
+
+private:
+    bool freeCell(int cellX, int cellY) const;
+    void biteNeighbour();
+    void turnTowards(int wanted);
+    void approachAlongColumns(int tx);
 };
 
 // The ants' trail, indexed scentGrid[x][y]; never cleared, only faded.

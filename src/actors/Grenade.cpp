@@ -1,0 +1,114 @@
+#include "actors/Grenade.h"
+
+#include <cmath>
+#include <vector>
+
+#include "actors/Ant.h"
+#include "actors/Hostage.h"
+#include "actors/Player.h"
+#include "city/CityMap.h"
+#include "city/MoverRoster.h"
+
+Grenade::Grenade() {
+    loadSound("sounds/Explosion.wav");
+    texture.loadFromFile("images/grenade.png");
+}
+
+namespace {
+
+bool standsIn(const Entity* mover, int x, int y, int level) {
+    return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
+}
+
+}  // namespace
+
+void Grenade::update() {
+    switch (phase) {
+        case GrenadePhase::Flying: {
+            range -= 1;
+            if (range < 1) {
+                phase = GrenadePhase::Exploding;
+                break;
+            }
+            const sf::Vector2i ahead = cellAhead();
+            if (city->kindAt(x, y, level - 1) != TileKind::Empty) {
+                if (city->kindAt(ahead.x, ahead.y, level) == TileKind::Block) {
+                    // Climbs an obstacle only with room above; under a ledge it waits.
+                    const bool roomAbove =
+                        level + 1 >= static_cast<int>(city->levels) || city->kindAt(x, y, level + 1) != TileKind::Block;
+                    if (roomAbove) {
+                        climbCount = 0;
+                        phase = GrenadePhase::Climbing;
+                    }
+                } else {
+                    const int who = city->occupantAt(ahead.x, ahead.y, level);
+                    x = ahead.x;
+                    y = ahead.y;
+                    if (who != Occupant::Nobody) phase = GrenadePhase::Exploding;
+                }
+            } else if (climbCount > 0) {
+                // Just over the top of a climb: one step onto the obstacle.
+                climbCount = 0;
+                const int who = city->occupantAt(ahead.x, ahead.y, level);
+                x = ahead.x;
+                y = ahead.y;
+                if (who != Occupant::Nobody) phase = GrenadePhase::Exploding;
+            } else {
+                phase = GrenadePhase::Falling;
+            }
+            break;
+        }
+        case GrenadePhase::Climbing: {
+            range -= 1;
+            climbCount += 1;
+            if (range < 1) {
+                phase = GrenadePhase::Exploding;
+                break;
+            }
+            level += 1;
+            const sf::Vector2i ahead = cellAhead();
+            if (city->kindAt(ahead.x, ahead.y, level) != TileKind::Block) phase = GrenadePhase::Flying;
+            break;
+        }
+        case GrenadePhase::Falling:
+            range -= 1;
+            if (range < 1) {
+                phase = GrenadePhase::Exploding;
+                break;
+            }
+            level -= 1;  // movers in the way are not looked at
+            phase = city->kindAt(x, y, level - 1) == TileKind::Empty ? GrenadePhase::Falling : GrenadePhase::Flying;
+            break;
+        case GrenadePhase::Exploding: {
+            if (fuse > 0) {
+                fuse -= 1;
+                break;
+            }
+            stepSound.play();
+            Player* hero = moverRoster.hero;
+            Hostage* hostage = moverRoster.hostage;
+            if (standsIn(hero, x, y, level)) hero->state = PlayerState::Eaten;
+            if (standsIn(hostage, x, y, level)) hostage->state = HostageState::Eaten;
+            if (moverRoster.ants != nullptr) {
+                std::vector<Ant>& ants = *moverRoster.ants;
+                for (int i = 0; i < moverRoster.antCount && i < static_cast<int>(ants.size()); ++i) {
+                    Ant& ant = ants[i];
+                    if (ant.level != level) continue;
+                    if (ant.state >= AntState::Stomped && ant.state <= AntState::StompedCounted) continue;
+                    // The burst goes through blocks: only the level and the distance count.
+                    const int dx = ant.x - x;
+                    const int dy = ant.y - y;
+                    if (static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx))) <= blastRadius)
+                        ant.state = AntState::Blasted;
+                }
+            }
+            phase = GrenadePhase::Ready;
+            break;
+        }
+        case GrenadePhase::Ready:
+            fuse = 1;
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,18 @@
+#include "app/KeyBindings.h"
+
+namespace {
+
+// Indexed by action: FORWARD, RIGHT, LEFT, JUMP, CAM0..CAM3, GRA0..GRA3.
+constexpr sf::Keyboard::Key kDefaultKeys[Action::Count] = {
+    sf::Keyboard::W,    sf::Keyboard::D,    sf::Keyboard::A,    sf::Keyboard::Space,
+    sf::Keyboard::Num2, sf::Keyboard::Num4, sf::Keyboard::Num6, sf::Keyboard::Num8,
+    sf::Keyboard::H,    sf::Keyboard::J,    sf::Keyboard::K,    sf::Keyboard::L,
+};
+
+}  // namespace
+
+void KeyBindings::resetToDefaults() {
+    for (int action = 0; action < Action::Count; ++action) keys[action] = kDefaultKeys[action];
+}
+
+sf::Keyboard::Key& KeyBindings::keyOf(int action) { return keys[action]; }
