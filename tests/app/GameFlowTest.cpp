@@ -1,0 +1,286 @@
+// A whole game stepped frame by frame through the game loop, with a
+// scripted keyboard instead of a real one.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/GameState.h"
+#include "app/ScriptedInput.h"
+
+namespace {
+
+class GameFlow : public ::testing::Test {
+protected:
+    ScriptedInput keys;
+    std::unique_ptr<Game> game;
+
+    void SetUp() override {
+        std::srand(11);
+        seedRandomUnit(11);
+        game = std::make_unique<Game>(keys.input());
+        ASSERT_TRUE(game->start());
+        game->window.setFramerateLimit(0);  // tests need not wait for the 10 frames a second
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) game->step();
+    }
+    // Steps until the state changes; returns the frames it took.
+    int framesIn(int state, int limit = 2000) {
+        int frames = 0;
+        while (gameState == state && frames < limit) {
+            game->step();
+            ++frames;
+        }
+        return frames;
+    }
+    // Through the intro, the question (G) and the story into play.
+    void startPlaying() {
+        framesIn(GameState::Intro);
+        keys.press(sf::Keyboard::G);
+        steps(1);
+        keys.release(sf::Keyboard::G);
+        framesIn(GameState::Story);
+        keys.press(sf::Keyboard::Space);
+        steps(1);
+        keys.release(sf::Keyboard::Space);
+        ASSERT_EQ(gameState, GameState::Playing);
+    }
+    // Lets the mission clock run past a second so the next play frame ticks.
+    void waitOneSecond() { std::this_thread::sleep_for(std::chrono::milliseconds(1050)); }
+    // The hero finds the waiting hostage; the greeting pause follows.
+    void findHostage() {
+        Player& hero = game->player;
+        Hostage& hostage = game->hostage;
+        // The hostage stands on solid ground: so does a hero in its cell.
+        hero.x = hostage.x;
+        hero.y = hostage.y;
+        hero.level = hostage.level;
+        hero.state = PlayerState::Standing;
+        steps(1);
+        ASSERT_EQ(gameState, GameState::HostageFound);
+        EXPECT_EQ(framesIn(GameState::HostageFound), 11);
+    }
+};
+
+TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
+    // Intro: 34 frames, then a new game with the default keys.
+    game->bindings.keys[Action::Forward] = sf::Keyboard::Q;
+    EXPECT_EQ(framesIn(GameState::Intro), 34);
+    EXPECT_EQ(gameState, GameState::ChooseHero);
+    EXPECT_EQ(game->bindings.keys[Action::Forward], sf::Keyboard::W);
+    EXPECT_EQ(game->missionTimer, 999);
+
+    // The question waits for G or B; B picks the boy.
+    steps(3);
+    EXPECT_EQ(gameState, GameState::ChooseHero);
+    keys.press(sf::Keyboard::B);
+    steps(1);
+    keys.release(sf::Keyboard::B);
+    EXPECT_EQ(gameState, GameState::Story);
+    EXPECT_FALSE(game->heroIsGirl);
+    EXPECT_EQ(game->hostage.state, HostageState::Waiting);
+
+    // Keys during the story are lost; after 11 frames it waits for one.
+    keys.press(sf::Keyboard::Space);
+    EXPECT_EQ(framesIn(GameState::Story), 11);
+    keys.release(sf::Keyboard::Space);
+    steps(2);
+    EXPECT_EQ(gameState, GameState::StoryWait);
+    keys.press(sf::Keyboard::Space);
+    steps(1);
+    keys.release(sf::Keyboard::Space);
+    ASSERT_EQ(gameState, GameState::Playing);
+
+    // The hero enters with a hop: up to level 2 and back.
+    steps(1);
+    EXPECT_EQ(game->player.level, 2);
+
+    findHostage();
+    EXPECT_EQ(game->hostage.state, HostageState::Following);
+    EXPECT_EQ(gameState, GameState::Playing);
+
+    // Rescue: 40 seconds left and three ants paralysed are worth 70.
+    game->missionTimer = 40;
+    game->paralysedThisAttempt = 3;
+    game->hostage.x = 139;
+    game->secondClock.restart();
+    steps(1);
+    ASSERT_EQ(gameState, GameState::Rescued);
+    EXPECT_EQ(game->gameScore, 70);
+    EXPECT_EQ(game->hud->score, 70);
+    EXPECT_EQ(game->rescuedCount, 1);
+    EXPECT_EQ(framesIn(GameState::Rescued), 11);
+    EXPECT_EQ(game->screens->totalScore, 70);
+    EXPECT_EQ(game->screens->livesSaved, 1);
+    EXPECT_EQ(game->screens->timeLeft, 40);
+    EXPECT_EQ(game->hud->rescued, 1);
+
+    // Score card: 11 frames deaf to keys, then the next mission with ten ants.
+    keys.press(sf::Keyboard::Space);
+    EXPECT_EQ(framesIn(GameState::ScoreCard), 11);
+    keys.release(sf::Keyboard::Space);
+    steps(1);
+    EXPECT_EQ(gameState, GameState::ScoreCardWait);
+    keys.press(sf::Keyboard::Return);
+    steps(1);
+    keys.release(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game->ants.size(), 10u);
+    EXPECT_EQ(game->missionTimer, 999);
+
+    // Caught: the attempt starts again, the timer goes on.
+    game->missionTimer = 500;
+    game->secondClock.restart();
+    game->paralysedThisAttempt = 2;
+    game->player.state = PlayerState::Eaten;
+    steps(1);
+    ASSERT_EQ(gameState, GameState::Caught);
+    EXPECT_EQ(framesIn(GameState::Caught), 6);
+    EXPECT_EQ(gameState, GameState::TryAgain);
+    EXPECT_EQ(game->paralysedThisAttempt, 0);
+    EXPECT_EQ(game->ants.size(), 10u);
+    EXPECT_EQ(game->player.state, PlayerState::Rising);
+    EXPECT_EQ(game->hostage.state, HostageState::Waiting);
+    EXPECT_EQ(framesIn(GameState::TryAgain), 6);
+    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game->missionTimer, 500);
+
+    // The greeting comes again for the new attempt.
+    findHostage();
+
+    // Time up: the last attempt's paralysed ants still count.
+    game->missionTimer = 1;
+    game->paralysedThisAttempt = 1;
+    waitOneSecond();
+    steps(1);
+    ASSERT_EQ(gameState, GameState::TimeUp);
+    EXPECT_EQ(game->gameScore, 80);
+    EXPECT_EQ(game->screens->timeLeft, 0);
+    EXPECT_EQ(game->screens->totalScore, 80);
+    EXPECT_EQ(game->screens->livesSaved, 1);
+    EXPECT_EQ(framesIn(GameState::TimeUp), 11);
+    EXPECT_EQ(gameState, GameState::TimeUpWait);
+
+    // Any key: a new game from the intro, with the default keys again.
+    game->bindings.keys[Action::Jump] = sf::Keyboard::Z;
+    keys.press(sf::Keyboard::X);
+    steps(1);
+    keys.release(sf::Keyboard::X);
+    EXPECT_EQ(gameState, GameState::Intro);
+    EXPECT_EQ(framesIn(GameState::Intro), 34);
+    EXPECT_EQ(game->bindings.keys[Action::Jump], sf::Keyboard::Space);
+    EXPECT_EQ(game->gameScore, 0);
+    EXPECT_EQ(game->hud->score, 0);
+    EXPECT_EQ(game->hud->rescued, 0);
+
+    keys.close();
+    steps(1);
+    EXPECT_FALSE(game->isOpen());
+}
+
+TEST_F(GameFlow, SameFrameOrder) {
+    startPlaying();
+    findHostage();
+
+    // A rescue beats being eaten in the same frame.
+    game->player.state = PlayerState::Eaten;
+    game->hostage.x = 9;
+    game->secondClock.restart();
+    steps(1);
+    EXPECT_EQ(gameState, GameState::Rescued);
+    EXPECT_EQ(game->rescuedCount, 1);
+
+    framesIn(GameState::Rescued);
+    framesIn(GameState::ScoreCard);
+    keys.press(sf::Keyboard::Space);
+    steps(1);
+    keys.release(sf::Keyboard::Space);
+    ASSERT_EQ(gameState, GameState::Playing);
+    findHostage();
+
+    // The end of time beats a rescue in the same frame: that rescue never counts.
+    const int scoreBefore = game->gameScore;
+    game->missionTimer = 1;
+    game->hostage.y = 139;
+    waitOneSecond();
+    steps(1);
+    EXPECT_EQ(gameState, GameState::TimeUp);
+    EXPECT_EQ(game->rescuedCount, 1);
+    EXPECT_EQ(game->gameScore, scoreBefore);
+}
+
+TEST_F(GameFlow, HostageOnTheEdgeOfTheInnerSquare) {
+    startPlaying();
+    findHostage();
+    struct Case {
+        int x, y;
+        bool out;
+    };
+    for (const Case& c : {Case{10, 70, false}, Case{138, 70, false}, Case{70, 10, false}, Case{70, 138, false},
+                          Case{9, 70, true}, Case{139, 70, true}, Case{70, 9, true}, Case{70, 139, true}}) {
+        gameState = GameState::Playing;
+        game->hostage.state = HostageState::Stunned;  // keeps it in its cell for the frame
+        game->hostage.x = c.x;
+        game->hostage.y = c.y;
+        game->player.state = PlayerState::Stunned;
+        steps(1);
+        EXPECT_EQ(gameState == GameState::Rescued, c.out) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
+    startPlaying();
+    keys.press(sf::Keyboard::Escape);
+    steps(1);
+    keys.release(sf::Keyboard::Escape);
+    ASSERT_EQ(gameState, GameState::Options);
+    // The options screen reads the keyboard at every event, releases included:
+    // let each release pass before the next key goes down.
+    steps(1);
+
+    auto key = [&](sf::Keyboard::Key k) {
+        keys.press(k);
+        steps(1);
+        keys.release(k);
+        steps(1);
+    };
+    // Radius 2 -> 3 and damage 1 -> 0, then CONTROL.
+    key(sf::Keyboard::Down);
+    key(sf::Keyboard::Left);
+    key(sf::Keyboard::Down);
+    key(sf::Keyboard::Right);
+    key(sf::Keyboard::Down);
+    key(sf::Keyboard::Down);
+    key(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Controls);
+    // Up from the first row wraps to RETURN.
+    key(sf::Keyboard::Up);
+    key(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Options);
+    EXPECT_EQ(game->screens->controlsSelection, 0);
+
+    // The settings reach the game only on RETURN.
+    EXPECT_EQ(game->grenade.blastRadius, 2);
+    for (int i = 0; i < 5; ++i) key(sf::Keyboard::Down);
+    key(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Playing);
+    EXPECT_TRUE(game->isOpen());
+    EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
+    EXPECT_EQ(game->grenade.blastRadius, 3);
+    for (int i = 0; i < game->antCount; ++i) EXPECT_EQ(game->ants[i].biteDamage, 0);
+
+    // EXIT closes the window.
+    keys.press(sf::Keyboard::Escape);
+    steps(1);
+    keys.release(sf::Keyboard::Escape);
+    steps(1);
+    key(sf::Keyboard::Up);
+    key(sf::Keyboard::Return);
+    EXPECT_FALSE(game->isOpen());
+}
+
+}  // namespace
