@@ -75,6 +75,8 @@ public:
     // Rebuild the value texts from the current numbers and settings.
     void refreshValueLines();
     void refreshOptionLines();
+    // Row 0..13 of the controls screen: the label, and for actions the key name.
+    std::string controlsRowString(int row, KeyBindings& bindings) const;
 
     void moveOptionsMarker(int line);
     void moveControlsMarker(int row);

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/MenuScreens.h"
+#include "screens/ScreenTestHelpers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const sf::Color black(0, 0, 0, 255);
+const sf::Color grey(192, 192, 192, 255);
+const sf::Color darkBlue(48, 48, 144, 255);
+const sf::Color yellowText(255, 255, 0, 255);
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+class MenuScreensTest : public ::testing::Test {
+protected:
+    MenuScreens screens{gameFont()};
+};
+
+struct TextCase {
+    const char* name;
+    sf::Text MenuScreens::*member;
+    std::string string;
+    sf::Vector2f position;
+    sf::Color fill;
+    unsigned size;
+};
+
+TEST_F(MenuScreensTest, FixedTextsAtConstruction) {
+    const std::vector<TextCase> cases = {
+        {"title", &MenuScreens::titleText, "**** ZORBELLINE ****", {161, 80}, grey, 16},
+        {"heading", &MenuScreens::scoreCardHeading, "**** SCORE CARD ****", {161, 98}, grey, 16},
+        {"lives", &MenuScreens::livesLine, "LIVES SAVED :" + blanks(9) + "0", {97, 145}, darkBlue, 16},
+        {"time", &MenuScreens::timeLine, "TIME LEFT" + blanks(3) + ":" + blanks(9) + "0", {97, 195}, darkBlue, 16},
+        {"score", &MenuScreens::scoreLine, "TOTAL SCORE :" + blanks(9) + "0", {97, 260}, black, 16},
+        {"success1", &MenuScreens::successLine1, "Well done,but that was easy.", {97, 305}, black, 16},
+        {"success2", &MenuScreens::successLine2, "Now there's someone else to", {97, 322}, black, 16},
+        {"success3", &MenuScreens::successLine3, "save !", {97, 340}, black, 16},
+        {"timeUpHeading", &MenuScreens::timeUpHeading, " TIME UP!", {97, 82}, black, 48},
+        {"timeUp1", &MenuScreens::timeUpLine1, "TOO BAD SLOWCOACH ! YOU RAN", {97, 305}, black, 16},
+        {"timeUp2", &MenuScreens::timeUpLine2, "OUT OF TIME !", {97, 322}, black, 16},
+        {"prompt", &MenuScreens::promptText, "PRESS ANY KEY", {209, 384}, grey, 16},
+        {"question", &MenuScreens::questionText, " Girl or Boy (g/b)? ", {160, 385}, yellowText, 16},
+        {"volume", &MenuScreens::volumeLine, "  VOLUMEN" + blanks(14) + "50", {97, 97}, darkBlue, 16},
+        {"damage", &MenuScreens::damageLine, "  DAMAGE" + blanks(15) + "1", {97, 129}, darkBlue, 16},
+        {"radius", &MenuScreens::radiusLine, "  RADIUS" + blanks(15) + "2", {97, 161}, darkBlue, 16},
+        {"fullscreen", &MenuScreens::fullscreenLine, "  FULLSCREEN" + blanks(11) + "OFF", {97, 193}, darkBlue, 16},
+        {"control", &MenuScreens::controlLine, "  CONTROL", {97, 225}, darkBlue, 16},
+        {"return", &MenuScreens::returnLine, "  RETURN", {97, 257}, darkBlue, 16},
+        {"exit", &MenuScreens::exitLine, "  EXIT", {97, 289}, darkBlue, 16},
+        {"optionsMarker", &MenuScreens::optionsMarker, "O", {97, 97}, darkBlue, 16},
+        {"controlsMarker", &MenuScreens::controlsMarker, "O", {97, 99}, darkBlue, 16},
+        {"controlsRow", &MenuScreens::controlsRowText, "", {0, 0}, darkBlue, 16},
+    };
+    for (const TextCase& c : cases) {
+        const sf::Text& text = screens.*c.member;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(text.getString().toAnsiString(), c.string);
+        EXPECT_EQ(text.getPosition(), c.position);
+        EXPECT_EQ(text.getFillColor(), c.fill);
+        EXPECT_EQ(text.getCharacterSize(), c.size);
+        EXPECT_EQ(text.getFont(), &gameFont());
+    }
+    EXPECT_EQ(screens.characterSize, 16);
+    EXPECT_EQ(screens.optionsSelection, 0);
+    EXPECT_EQ(screens.controlsSelection, 0);
+    EXPECT_EQ(screens.introIndex, 0);
+}
+
+TEST_F(MenuScreensTest, StoryLines) {
+    const char* texts[9] = {"\n WELCOME TO ....",
+                            " After a long journey you see",
+                            " your destination. The high",
+                            " walled city of Quirindal.",
+                            " As you stand at the gate you",
+                            " hear a call of distress",
+                            " irresistable to a HERO like",
+                            " you. You must answer it ..",
+                            " Good luck !"};
+    const float ys[9] = {65, 218, 235, 252, 269, 286, 303, 320, 337};
+    for (int i = 0; i < 9; ++i) {
+        const sf::Text& line = screens.storyLines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line.getString().toAnsiString(), texts[i]);
+        EXPECT_EQ(line.getPosition(), sf::Vector2f(80, ys[i]));
+        EXPECT_EQ(line.getFillColor(), black);
+        EXPECT_EQ(line.getCharacterSize(), 16u);
+    }
+}
+
+TEST_F(MenuScreensTest, Rectangles) {
+    struct RectCase {
+        const char* name;
+        sf::RectangleShape MenuScreens::*member;
+        sf::Vector2f size;
+        sf::Vector2f position;
+        sf::Color fill;
+    };
+    const RectCase cases[] = {
+        {"background", &MenuScreens::panelBackground, {640, 480}, {0, 0}, sf::Color(0, 192, 192)},
+        {"outer", &MenuScreens::panelOuterFrame, {510, 350}, {65, 50}, sf::Color(192, 0, 192)},
+        {"inner", &MenuScreens::panelInnerFrame, {480, 320}, {80, 65}, sf::Color(192, 192, 0)},
+        {"titleBar", &MenuScreens::titleBar, {320, 35}, {160, 80}, black},
+        {"promptBar", &MenuScreens::promptBar, {240, 15}, {193, 385}, black},
+        {"questionBar", &MenuScreens::questionBar, {320, 15}, {160, 385}, black},
+    };
+    for (const RectCase& c : cases) {
+        const sf::RectangleShape& rect = screens.*c.member;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rect.getSize(), c.size);
+        EXPECT_EQ(rect.getPosition(), c.position);
+        EXPECT_EQ(rect.getFillColor(), c.fill);
+    }
+}
+
+TEST_F(MenuScreensTest, PicturesAreLoadedAndEachSpriteShowsItsOwnTexture) {
+    ASSERT_EQ(screens.introTextures.size(), 7u);
+    ASSERT_EQ(screens.introSprites.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(screens.introSprites[i].getTexture(), &screens.introTextures[i]) << i;
+        EXPECT_GT(screens.introTextures[i].getSize().x, 0u) << i;
+    }
+    EXPECT_EQ(screens.storySprite.getTexture(), &screens.storyTexture);
+    EXPECT_GT(screens.storyTexture.getSize().x, 0u);
+}
+
+TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
+    Canvas canvas;
+    std::vector<int> shown;
+    for (int frame = 0; frame < 34; ++frame) {
+        shown.push_back(screens.introIndex);
+        screens.drawIntroFrame(canvas.texture);
+    }
+    std::vector<int> expected;
+    for (int frame = 0; frame < 34; ++frame) expected.push_back(frame % 7);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(screens.introIndex, 6);  // the next intro opens with the black picture
+    screens.drawIntroFrame(canvas.texture);
+    EXPECT_EQ(screens.introIndex, 0);
+}
+
+TEST_F(MenuScreensTest, QuestionSwapsBarAndTextColoursAfterEachDraw) {
+    const sf::Color yellow(255, 255, 0, 255);
+    for (int frame = 0; frame < 4; ++frame) {
+        const bool even = frame % 2 == 0;
+        Canvas canvas(sf::Color::Blue);
+        screens.drawQuestion(canvas.texture);
+        // The leading blank of the question shows the bar as it was drawn.
+        EXPECT_EQ(canvas.image().getPixel(163, 392), even ? black : yellow) << "frame " << frame;
+        EXPECT_EQ(screens.questionBar.getFillColor(), even ? yellow : black);
+        EXPECT_EQ(screens.questionText.getFillColor(), even ? black : yellow);
+    }
+}
+
+TEST_F(MenuScreensTest, ValueLinesAreRebuiltOnEveryDraw) {
+    struct ValueCase {
+        int lives, time, score;
+        const char* livesDigits;
+        const char* timeDigits;
+        const char* scoreDigits;
+    };
+    const ValueCase cases[] = {{0, 0, 0, "0", "0", "0"},
+                               {3, 42, 987, "3", "42", "987"},
+                               {-1, -25, -4000, "-1", "-25", "-4000"}};
+    for (bool timeUp : {false, true}) {
+        for (const ValueCase& c : cases) {
+            screens.livesSaved = c.lives;
+            screens.timeLeft = c.time;
+            screens.totalScore = c.score;
+            Canvas canvas;
+            if (timeUp)
+                screens.drawTimeUp(canvas.texture);
+            else
+                screens.drawScoreCard(canvas.texture);
+            EXPECT_EQ(screens.livesLine.getString().toAnsiString(), "LIVES SAVED :" + blanks(9) + c.livesDigits);
+            EXPECT_EQ(screens.timeLine.getString().toAnsiString(), "TIME LEFT   :" + blanks(9) + c.timeDigits);
+            EXPECT_EQ(screens.scoreLine.getString().toAnsiString(), "TOTAL SCORE :" + blanks(9) + c.scoreDigits);
+        }
+    }
+    EXPECT_EQ(screens.scoreLine.getString().getSize(), 27u);  // 22-character label + "-4000"
+}
+
+TEST_F(MenuScreensTest, OptionLinesFollowTheSettings) {
+    screens.settings = GameSettings{100, 0, 3, true};
+    Canvas canvas;
+    screens.drawOptions(canvas.texture);
+    EXPECT_EQ(screens.volumeLine.getString().toAnsiString(), "  VOLUMEN" + blanks(14) + "100");
+    EXPECT_EQ(screens.damageLine.getString().toAnsiString(), "  DAMAGE" + blanks(15) + "0");
+    EXPECT_EQ(screens.radiusLine.getString().toAnsiString(), "  RADIUS" + blanks(15) + "3");
+    EXPECT_EQ(screens.fullscreenLine.getString().toAnsiString(), "  FULLSCREEN" + blanks(11) + "ON");
+}
+
+TEST_F(MenuScreensTest, PanelColoursOfTheScoreCard) {
+    Canvas canvas;
+    screens.drawScoreCard(canvas.texture);
+    const sf::Image image = canvas.image();
+    EXPECT_EQ(image.getPixel(10, 10), sf::Color(0, 192, 192));   // background
+    EXPECT_EQ(image.getPixel(70, 200), sf::Color(192, 0, 192));  // outer frame, left side
+    EXPECT_EQ(image.getPixel(555, 380), sf::Color(192, 192, 0)); // inner field, lower right
+}
+
+TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
+    for (int k : {0, 3, 6}) {
+        screens.moveOptionsMarker(k);
+        EXPECT_EQ(screens.optionsSelection, k);
+        EXPECT_EQ(screens.optionsMarker.getPosition(), sf::Vector2f(97, 2 * 16 * (k + 1) + 65));
+    }
+    for (int k : {0, 7, 13}) {
+        screens.moveControlsMarker(k);
+        EXPECT_EQ(screens.controlsSelection, k);
+        EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 17 * (k + 2) + 65));
+    }
+}
+
+TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    const std::string expected[14] = {
+        "  FORWARD" + blanks(9) + "W", "  RIGHT" + blanks(11) + "D",  "  LEFT" + blanks(12) + "A",
+        "  JUMP" + blanks(12) + "Space", "  CAM0" + blanks(12) + "Num2", "  CAM1" + blanks(12) + "Num4",
+        "  CAM2" + blanks(12) + "Num6",  "  CAM3" + blanks(12) + "Num8", "  GRA0" + blanks(12) + "H",
+        "  GRA1" + blanks(12) + "J",     "  GRA2" + blanks(12) + "K",    "  GRA3" + blanks(12) + "L",
+        "  RESET" + blanks(16),          "  RETURN" + blanks(16)};
+    for (int row = 0; row < 14; ++row) EXPECT_EQ(screens.controlsRowString(row, bindings), expected[row]) << row;
+
+    // A missing action is read as A, like the map's index operator.
+    bindings.keys.erase(Action::Cam2);
+    EXPECT_EQ(screens.controlsRowString(Action::Cam2, bindings), "  CAM2" + blanks(12) + "A");
+}
+
+// Pixels of the given colour in row `row` of the controls screen.
+bool rowHasColour(const sf::Image& image, int row, const sf::Color& colour) {
+    return anyPixelOf(image, sf::IntRect(97, 99 + 17 * row, 460, 17), colour);
+}
+
+TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
+    const sf::Color red(192, 0, 0);
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    screens.moveControlsMarker(2);
+
+    Canvas waiting;
+    screens.drawControls(waiting.texture, bindings, true);
+    const sf::Image image = waiting.image();
+    EXPECT_TRUE(rowHasColour(image, 2, red));
+    EXPECT_FALSE(rowHasColour(image, 1, red));
+    EXPECT_FALSE(rowHasColour(image, 3, red));
+    EXPECT_TRUE(rowHasColour(image, 3, darkBlue));
+    EXPECT_EQ(screens.controlsRowText.getFillColor(), darkBlue);
+
+    Canvas idle;
+    screens.drawControls(idle.texture, bindings, false);
+    EXPECT_FALSE(anyPixelOf(idle.image(), sf::IntRect(0, 0, 640, 480), red));
+
+    // RESET and RETURN are never red, even while a key is awaited.
+    for (int row : {12, 13}) {
+        screens.moveControlsMarker(row);
+        Canvas canvas;
+        screens.drawControls(canvas.texture, bindings, true);
+        const sf::Image rows = canvas.image();
+        EXPECT_FALSE(anyPixelOf(rows, sf::IntRect(0, 0, 640, 480), red)) << row;
+        EXPECT_TRUE(rowHasColour(rows, row, darkBlue)) << row;
+    }
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "screens/OptionsInput.h"
+#include "screens/ScreenTestHelpers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+class OptionsInputTest : public ::testing::Test {
+protected:
+    MenuScreens screens{gameFont()};
+    HeldKeys keys;
+    GameInput input = keys.input();
+
+    OptionsOutcome press(std::initializer_list<Key> held) {
+        keys.held = held;
+        return handleOptionsEvent(screens, input);
+    }
+    void expectSelected(int line) {
+        EXPECT_EQ(screens.optionsSelection, line);
+        EXPECT_EQ(screens.optionsMarker.getPosition(), sf::Vector2f(97, 97 + 32 * line));
+    }
+};
+
+struct SettingCase {
+    int line;
+    Key key;
+    int GameSettings::*field;
+    int before;
+    int after;
+};
+
+class OptionsSettingTest : public OptionsInputTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(OptionsSettingTest, StepsAndWraps) {
+    const SettingCase& c = GetParam();
+    screens.moveOptionsMarker(c.line);
+    screens.settings.*c.field = c.before;
+    EXPECT_EQ(press({c.key}), OptionsOutcome::Stay);
+    EXPECT_EQ(screens.settings.*c.field, c.after);
+    expectSelected(c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OptionsSettingTest,
+    ::testing::Values(SettingCase{0, Key::Right, &GameSettings::volume, 50, 60},
+                      SettingCase{0, Key::Right, &GameSettings::volume, 100, 0},
+                      SettingCase{0, Key::Left, &GameSettings::volume, 0, 100},
+                      SettingCase{0, Key::Left, &GameSettings::volume, 50, 40},
+                      SettingCase{1, Key::Right, &GameSettings::damage, 1, 2},
+                      SettingCase{1, Key::Right, &GameSettings::damage, 20, 0},
+                      SettingCase{1, Key::Left, &GameSettings::damage, 0, 20},
+                      SettingCase{2, Key::Right, &GameSettings::radius, 3, 0},
+                      SettingCase{2, Key::Left, &GameSettings::radius, 0, 3},
+                      SettingCase{2, Key::Left, &GameSettings::radius, 2, 1}));
+
+TEST_F(OptionsInputTest, LeftAndRightBothSwitchFullscreen) {
+    screens.moveOptionsMarker(3);
+    press({Key::Left});
+    EXPECT_TRUE(screens.settings.fullscreen);
+    press({Key::Left});
+    EXPECT_FALSE(screens.settings.fullscreen);
+    press({Key::Right});
+    EXPECT_TRUE(screens.settings.fullscreen);
+    press({Key::Right});
+    EXPECT_FALSE(screens.settings.fullscreen);
+}
+
+TEST_F(OptionsInputTest, UpAndDownMoveTheMarkerAndWrap) {
+    struct Move {
+        int from;
+        Key key;
+        int to;
+    };
+    for (Move m : {Move{0, Key::Up, 6}, Move{6, Key::Down, 0}, Move{3, Key::Up, 2}, Move{3, Key::Down, 4}}) {
+        screens.moveOptionsMarker(m.from);
+        EXPECT_EQ(press({m.key}), OptionsOutcome::Stay);
+        expectSelected(m.to);
+    }
+}
+
+TEST_F(OptionsInputTest, LeftAndRightOnTheLastThreeLinesDoNothing) {
+    for (int line = 4; line <= 6; ++line) {
+        for (Key key : {Key::Left, Key::Right}) {
+            screens.moveOptionsMarker(line);
+            EXPECT_EQ(press({key}), OptionsOutcome::Stay);
+            expectSelected(line);
+            const GameSettings& s = screens.settings;
+            EXPECT_EQ(s.volume, 50);
+            EXPECT_EQ(s.damage, 1);
+            EXPECT_EQ(s.radius, 2);
+            EXPECT_FALSE(s.fullscreen);
+        }
+    }
+}
+
+TEST_F(OptionsInputTest, ReturnGoesBackToTheVolumeLineAndActsOnTheLineLeft) {
+    const OptionsOutcome expected[7] = {OptionsOutcome::Stay,         OptionsOutcome::Stay,
+                                        OptionsOutcome::Stay,         OptionsOutcome::Stay,
+                                        OptionsOutcome::OpenControls, OptionsOutcome::ApplyAndPlay,
+                                        OptionsOutcome::Exit};
+    for (int line = 0; line < 7; ++line) {
+        screens.moveOptionsMarker(line);
+        EXPECT_EQ(press({Key::Return}), expected[line]) << "line " << line;
+        expectSelected(0);
+        EXPECT_EQ(screens.settings.volume, 50);
+        EXPECT_FALSE(screens.settings.fullscreen);
+    }
+}
+
+TEST_F(OptionsInputTest, FirstHeldKeyInOrderWins) {
+    // Up beats Left on the volume line: the marker wraps, the volume stays.
+    press({Key::Up, Key::Left});
+    expectSelected(6);
+    EXPECT_EQ(screens.settings.volume, 50);
+    // Left beats Right and Return.
+    screens.moveOptionsMarker(0);
+    press({Key::Left, Key::Right, Key::Return});
+    EXPECT_EQ(screens.settings.volume, 40);
+    // Down beats Return on the exit line: no exit, the marker wraps.
+    screens.moveOptionsMarker(6);
+    EXPECT_EQ(press({Key::Down, Key::Return}), OptionsOutcome::Stay);
+    expectSelected(0);
+}
+
+TEST_F(OptionsInputTest, NoHeldKeyChangesNothing) {
+    screens.moveOptionsMarker(2);
+    EXPECT_EQ(press({Key::Escape, Key::A}), OptionsOutcome::Stay);
+    expectSelected(2);
+    EXPECT_EQ(screens.settings.radius, 2);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+
+#include <set>
+
+#include "app/GameInput.h"
+
+// A keyboard whose held keys the test chooses; the event queue stays empty.
+struct HeldKeys {
+    std::set<sf::Keyboard::Key> held;
+
+    GameInput input() {
+        GameInput in;
+        in.pollEvent = [](sf::Event&) { return false; };
+        in.isKeyPressed = [this](sf::Keyboard::Key key) { return held.count(key) > 0; };
+        return in;
+    }
+};
+
+inline sf::Event keyPressEvent(sf::Keyboard::Key code) {
+    sf::Event event{};
+    event.type = sf::Event::KeyPressed;
+    event.key.code = code;
+    return event;
+}
+
+inline sf::Event otherEvent(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    event.key.code = sf::Keyboard::D;  // a key in the union must not matter
+    return event;
+}
+
+// A 640 x 480 off-screen picture cleared to `background`, in its default view.
+struct Canvas {
+    sf::RenderTexture texture;
+
+    explicit Canvas(const sf::Color& background = sf::Color::Black) {
+        texture.create(640, 480);
+        texture.clear(background);
+    }
+    sf::Image image() {
+        texture.display();
+        return texture.getTexture().copyToImage();
+    }
+};
+
+// Whether any pixel of the image inside the rectangle has exactly this colour.
+inline bool anyPixelOf(const sf::Image& image, const sf::IntRect& area, const sf::Color& colour) {
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == colour) return true;
+    return false;
+}
