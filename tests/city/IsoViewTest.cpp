@@ -1,0 +1,155 @@
+// The isometric projection, the turning of the view and the back-to-front
+// draw of the city with its movers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "actors/Ant.h"
+#include "actors/Player.h"
+#include "city/CityMap.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(IsoPosition, CellsProjectToTheirWorldPositions) {
+    static CityMap city(148, 148, emptyCityRows());
+    struct Case {
+        int x, y, level;
+        float wx, wy;
+    };
+    for (const Case& c : {Case{0, 0, 1, 37888, 0}, Case{147, 0, 1, 256 * 295, 18816}, Case{0, 147, 1, 256, 18816},
+                          Case{0, 0, 0, 37888, 0}, Case{0, 0, 3, 37888, -512}, Case{1, 0, 1, 37888 + 256, 128},
+                          Case{0, 1, 1, 37888 - 256, 128}, Case{5, 5, 2, 37888, 1280 - 256}}) {
+        EXPECT_EQ(city.isoPosition(c.x, c.y, c.level), sf::Vector2f(c.wx, c.wy)) << c.x << "," << c.y << "," << c.level;
+    }
+    // Tiles carry the position of their own cell in every copy.
+    for (int copy = 0; copy < 4; ++copy)
+        EXPECT_EQ(city.viewCopies[copy][3][20 * 148 + 30].sprite.getPosition(), city.isoPosition(30, 20, 3));
+}
+
+class TurnedCity : public ::testing::Test {
+protected:
+    static CityMap& city() {
+        static CityMap shared(148, 148);
+        return shared;
+    }
+    Player hero;
+    std::vector<Ant> ants{3};
+
+    void SetUp() override {
+        city().resetView();
+        city().hero = &hero;
+        city().ants = &ants;
+        city().antCount = 3;
+    }
+    void TearDown() override {
+        city().hero = nullptr;
+        city().ants = nullptr;
+        city().antCount = 0;
+    }
+};
+
+TEST_F(TurnedCity, QuarterTurnMovesMoversAndBackAgain) {
+    hero.x = 62;
+    hero.y = 137;
+    hero.facing = 0;
+    city().turnView(1);
+    EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(10, 62, 3));
+    city().turnView(1);  // the view already shown: nothing changes
+    EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(10, 62, 3));
+    city().turnView(0);
+    EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(62, 137, 0));
+}
+
+TEST_F(TurnedCity, AnySequenceOfTurnsEndingInTheFirstViewLeavesEveryoneInPlace) {
+    std::srand(5);
+    for (int trial = 0; trial < 20; ++trial) {
+        hero.x = std::rand() % 148;
+        hero.y = std::rand() % 148;
+        hero.facing = std::rand() % 4;
+        for (Ant& ant : ants) {
+            ant.x = std::rand() % 148;
+            ant.y = std::rand() % 148;
+            ant.facing = std::rand() % 4;
+        }
+        const sf::Vector3i heroStart(hero.x, hero.y, hero.facing);
+        const sf::Vector3i antStart(ants[2].x, ants[2].y, ants[2].facing);
+        // The hero stays on the same piece of city in every view.
+        const int kindUnderHero = city().kindAt(hero.x, hero.y, 1);
+        for (int turn = 0; turn < 5; ++turn) {
+            city().turnView(std::rand() % 4);
+            EXPECT_EQ(city().kindAt(hero.x, hero.y, 1), kindUnderHero);
+        }
+        city().turnView(0);
+        EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), heroStart);
+        EXPECT_EQ(sf::Vector3i(ants[2].x, ants[2].y, ants[2].facing), antStart);
+    }
+}
+
+TEST_F(TurnedCity, HalfTurnShowsEveryCellMirrored) {
+    std::vector<int> before;
+    for (int level = 0; level < 9; ++level)
+        for (int y = 0; y < 148; ++y)
+            for (int x = 0; x < 148; ++x) before.push_back(city().kindAt(x, y, level));
+    city().turnView(2);
+    int i = 0;
+    int mismatches = 0;
+    for (int level = 0; level < 9; ++level)
+        for (int y = 0; y < 148; ++y)
+            for (int x = 0; x < 148; ++x) mismatches += city().kindAt(147 - x, 147 - y, level) != before[i++];
+    EXPECT_EQ(mismatches, 0);
+    // The grid shown is the copy of the view, tile for tile.
+    const std::size_t cell = 77 * 148 + 12;
+    EXPECT_EQ(city().grid[4][cell].kind, city().viewCopies[2][4][cell].kind);
+    EXPECT_EQ(city().grid[4][cell].sprite.getPosition(), city().viewCopies[2][4][cell].sprite.getPosition());
+}
+
+// Draw order: a hero stands between a block behind it (painted before it)
+// and a block in front of it (painted after it).
+TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
+    std::vector<std::string> rows = emptyCityRows();
+    putBlock(rows, 69, 69, 1);  // behind the hero
+    putBlock(rows, 71, 71, 1);  // in front of it
+    CityMap city(148, 148, rows);
+    // Plain colours make the layers easy to tell apart.
+    auto fill = [](sf::Texture& texture, unsigned int w, unsigned int h, sf::Color colour) {
+        sf::Image image;
+        image.create(w, h, colour);
+        texture.loadFromImage(image);
+    };
+    fill(city.textures[0], 512, 256, sf::Color::Green);
+    fill(city.textures[1], 512, 512, sf::Color::Blue);
+    ASSERT_EQ(city.viewCopies[0][1][69 * 148 + 69].sprite.getTextureRect(), sf::IntRect(0, 0, 512, 512))
+        << "the block picture must be in images/";
+    city.resetView();
+
+    Player hero;
+    hero.city = &city;
+    fill(hero.texture, 2048, 2552, sf::Color::Red);
+    hero.prepareSprite();
+    hero.x = hero.y = 70;
+    hero.level = 1;
+    hero.state = PlayerState::Standing;
+    city.hero = &hero;
+
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(256, 256));
+    const sf::Vector2f anchor = city.isoPosition(70, 70, 1);
+    sf::View view(sf::Vector2f(anchor.x + 256, anchor.y), sf::Vector2f(1024, 1024));
+    target.setView(view);
+    target.clear();
+    city.draw(target);
+    target.display();
+    const sf::Image shot = target.getTexture().copyToImage();
+    auto pixelAt = [&](float wx, float wy) {
+        const sf::Vector2i p = target.mapCoordsToPixel(sf::Vector2f(wx, wy), view);
+        return shot.getPixel(p.x, p.y);
+    };
+    EXPECT_EQ(hero.sprite.getPosition(), anchor);
+    EXPECT_EQ(hero.sprite.getTextureRect(), sf::IntRect(512, 0, 512, 512));
+    EXPECT_EQ(pixelAt(anchor.x + 256, anchor.y - 128), sf::Color::Red) << "the hero covers the block behind it";
+    EXPECT_EQ(pixelAt(anchor.x + 256, anchor.y + 128), sf::Color::Blue) << "the block in front hides the hero";
+    EXPECT_EQ(pixelAt(anchor.x + 256, anchor.y - 384), sf::Color::Blue) << "the block behind shows above the hero";
+}
+
+}  // namespace
