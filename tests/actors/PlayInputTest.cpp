@@ -1,0 +1,192 @@
+#include <deque>
+#include <set>
+
+#include "ActorWorld.h"
+#include "actors/PlayInput.h"
+#include "app/GameState.h"
+
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+// A keyboard and event queue that the test controls.
+struct FakeKeyboard {
+    std::deque<sf::Event> events;
+    std::set<Key> held;
+
+    GameInput input() {
+        GameInput in;
+        in.pollEvent = [this](sf::Event& event) {
+            if (events.empty()) return false;
+            event = events.front();
+            events.pop_front();
+            return true;
+        };
+        in.isKeyPressed = [this](Key key) { return held.count(key) > 0; };
+        return in;
+    }
+    void queue(sf::Event::EventType type, Key key) {
+        sf::Event event;
+        event.type = type;
+        event.key = {key, false, false, false, false};
+        events.push_back(event);
+    }
+    void press(Key key) {
+        held.insert(key);
+        queue(sf::Event::KeyPressed, key);
+    }
+    void release(Key key) {
+        held.erase(key);
+        queue(sf::Event::KeyReleased, key);
+    }
+};
+
+class PlayInput : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        bindings.resetToDefaults();
+        gameState = GameState::Playing;
+    }
+    void TearDown() override {
+        gameState = GameState::Intro;
+        ActorTest::TearDown();
+    }
+    void run() {
+        GameInput in = keyboard.input();
+        handlePlayInput(window, in, bindings, hero, *city);
+    }
+
+    sf::Window window{sf::VideoMode(64, 64), "input"};
+    FakeKeyboard keyboard;
+    KeyBindings bindings;
+};
+
+TEST_F(PlayInput, HeldFlagsFollowPressAndRelease) {
+    keyboard.press(sf::Keyboard::W);
+    keyboard.press(sf::Keyboard::Space);
+    run();
+    EXPECT_TRUE(hero.forwardHeld);
+    EXPECT_TRUE(hero.jumpHeld);
+    keyboard.release(sf::Keyboard::W);
+    run();
+    EXPECT_FALSE(hero.forwardHeld);
+    EXPECT_TRUE(hero.jumpHeld);
+    keyboard.release(sf::Keyboard::Space);
+    run();
+    EXPECT_FALSE(hero.jumpHeld);
+}
+
+TEST_F(PlayInput, RightWinsOverLeftAndEitherReleaseStopsTurning) {
+    keyboard.press(sf::Keyboard::A);
+    run();
+    EXPECT_TRUE(hero.turnHeld);
+    EXPECT_EQ(hero.turnRight, 0);
+    keyboard.press(sf::Keyboard::D);
+    run();
+    EXPECT_EQ(hero.turnRight, 1);
+    keyboard.release(sf::Keyboard::A);
+    run();
+    EXPECT_FALSE(hero.turnHeld);
+    EXPECT_EQ(hero.turnRight, 1) << "the way of the last turn is kept";
+}
+
+TEST_F(PlayInput, HighestCameraKeyWinsAndAnyCameraReleaseCancels) {
+    keyboard.press(sf::Keyboard::Num4);
+    keyboard.press(sf::Keyboard::Num8);
+    run();
+    EXPECT_TRUE(city->viewChangeRequested);
+    EXPECT_EQ(city->requestedView, 3);
+    keyboard.release(sf::Keyboard::Num2);
+    run();
+    EXPECT_FALSE(city->viewChangeRequested);
+    EXPECT_EQ(city->requestedView, 3);
+}
+
+TEST_F(PlayInput, GrenadeKeysSetStrengthAndReleaseDropsTheThrow) {
+    keyboard.press(sf::Keyboard::K);
+    keyboard.press(sf::Keyboard::H);
+    run();
+    EXPECT_TRUE(hero.throwHeld);
+    EXPECT_EQ(hero.throwStrength, 2);
+    keyboard.release(sf::Keyboard::L);
+    run();
+    EXPECT_FALSE(hero.throwHeld);
+    EXPECT_EQ(hero.throwStrength, 2);
+}
+
+TEST_F(PlayInput, AnyKeyPressRefreshesFlagsFromTheKeyboard) {
+    keyboard.held.insert(sf::Keyboard::W);  // held, but its press went by unseen
+    keyboard.press(sf::Keyboard::Z);        // bound to nothing
+    run();
+    EXPECT_TRUE(hero.forwardHeld);
+    EXPECT_EQ(gameState, GameState::Playing);
+}
+
+TEST_F(PlayInput, EscapeOpensTheOptions) {
+    keyboard.press(sf::Keyboard::Escape);
+    run();
+    EXPECT_EQ(gameState, GameState::Options);
+}
+
+TEST_F(PlayInput, ReboundKeysAreTheOnesThatCount) {
+    bindings.keyOf(Action::Forward) = sf::Keyboard::Up;
+    bindings.keyOf(Action::Jump) = sf::Keyboard::W;
+    keyboard.press(sf::Keyboard::W);
+    run();
+    EXPECT_FALSE(hero.forwardHeld);
+    EXPECT_TRUE(hero.jumpHeld);
+    keyboard.press(sf::Keyboard::Up);
+    run();
+    EXPECT_TRUE(hero.forwardHeld);
+}
+
+TEST_F(PlayInput, CloseEventClosesTheWindowAndOtherEventsAreIgnored) {
+    sf::Event moved;
+    moved.type = sf::Event::MouseMoved;
+    moved.mouseMove = {1, 1};
+    keyboard.events.push_back(moved);
+    keyboard.held.insert(sf::Keyboard::W);
+    run();
+    EXPECT_FALSE(hero.forwardHeld);
+    EXPECT_TRUE(window.isOpen());
+    sf::Event closed;
+    closed.type = sf::Event::Closed;
+    keyboard.events.push_back(closed);
+    run();
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST(KeyBindings, DefaultsAreTheGameTable) {
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    const std::map<int, Key> expected = {
+        {Action::Forward, sf::Keyboard::W},  {Action::Right, sf::Keyboard::D},   {Action::Left, sf::Keyboard::A},
+        {Action::Jump, sf::Keyboard::Space}, {Action::Cam0, sf::Keyboard::Num2}, {Action::Cam1, sf::Keyboard::Num4},
+        {Action::Cam2, sf::Keyboard::Num6},  {Action::Cam3, sf::Keyboard::Num8}, {Action::Gra0, sf::Keyboard::H},
+        {Action::Gra1, sf::Keyboard::J},     {Action::Gra2, sf::Keyboard::K},    {Action::Gra3, sf::Keyboard::L},
+    };
+    EXPECT_EQ(bindings.keys, expected);
+    // The enumeration values the table is known by.
+    EXPECT_EQ(bindings.keyOf(Action::Jump), 57);
+    EXPECT_EQ(bindings.keyOf(Action::Cam3), 34);
+
+    KeyBindings changed = bindings;
+    std::swap(changed.keyOf(Action::Forward), changed.keyOf(Action::Gra3));
+    changed.keyOf(Action::Jump) = sf::Keyboard::Up;
+    changed.resetToDefaults();
+    EXPECT_EQ(changed.keys, expected);
+}
+
+TEST(KeyBindings, LookupInsertsAMissingActionBoundToA) {
+    KeyBindings bindings;
+    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::A);
+    EXPECT_EQ(bindings.keys.size(), 1u);
+    bindings.keyOf(Action::Gra1) = sf::Keyboard::Q;
+    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::Q);
+    bindings.resetToDefaults();
+    EXPECT_EQ(bindings.keys.size(), 12u);
+    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::J);
+}
+
+}  // namespace
