@@ -113,6 +113,17 @@ def cmd_house(city, a):
     fill(city, x1, y1, x2, y2, h, h)
 
 
+def cmd_gable(city, a):
+    """A house whose roof carries a ridge one level higher along its length."""
+    x1, y1, x2, y2, h = ints(a, 5)
+    cmd_house(city, a)
+    xa, xb, ya, yb = min(x1, x2), max(x1, x2), min(y1, y2), max(y1, y2)
+    if xb - xa >= yb - ya:
+        fill(city, xa, (ya + yb) // 2, xb, (ya + yb + 1) // 2, h + 1, h + 1)
+    else:
+        fill(city, (xa + xb) // 2, ya, (xa + xb + 1) // 2, yb, h + 1, h + 1)
+
+
 def cmd_arcade(city, a):
     """A roof at level h held by pillars every `step` cells along its rim."""
     x1, y1, x2, y2, h, step = ints(a, 6)
@@ -165,7 +176,7 @@ def ints(a, n):
 
 
 COMMANDS = {
-    'box': cmd_box, 'clear': cmd_clear, 'house': cmd_house, 'arcade': cmd_arcade,
+    'box': cmd_box, 'clear': cmd_clear, 'house': cmd_house, 'gable': cmd_gable, 'arcade': cmd_arcade,
     'stairs': cmd_stairs, 'flight': cmd_flight, 'merlons': cmd_merlons,
 }
 
