@@ -9,6 +9,8 @@ struct KeyNameCase {
     const char* name;
 };
 
+void PrintTo(const KeyNameCase& c, std::ostream* os) { *os << c.key << " " << c.name; }
+
 class KeyNameTest : public ::testing::TestWithParam<KeyNameCase> {};
 
 TEST_P(KeyNameTest, NamesKeyCode) { EXPECT_EQ(keyName(GetParam().key), GetParam().name); }

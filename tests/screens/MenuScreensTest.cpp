@@ -142,6 +142,27 @@ TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
     EXPECT_EQ(screens.introIndex, 0);
 }
 
+TEST_F(MenuScreensTest, IntroFrameDrawsThePictureOfItsIndex) {
+    // The seven pictures differ in their corner colour, which tells them apart.
+    std::vector<sf::Color> corners;
+    for (const sf::Texture& texture : screens.introTextures) corners.push_back(texture.copyToImage().getPixel(5, 5));
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) ASSERT_NE(corners[i], corners[j]) << i << " " << j;
+
+    screens.introIndex = 3;
+    for (int frame = 0; frame < 7; ++frame) {
+        const int index = screens.introIndex;
+        Canvas canvas(sf::Color(1, 2, 3));
+        screens.drawIntroFrame(canvas.texture);
+        EXPECT_EQ(canvas.image().getPixel(5, 5), corners[static_cast<std::size_t>(index)]) << "picture " << index;
+    }
+
+    // The question stands on the last (black) picture.
+    Canvas question(sf::Color(1, 2, 3));
+    screens.drawQuestion(question.texture);
+    EXPECT_EQ(question.image().getPixel(5, 5), corners[6]);
+}
+
 TEST_F(MenuScreensTest, QuestionSwapsBarAndTextColoursAfterEachDraw) {
     const sf::Color yellow(255, 255, 0, 255);
     for (int frame = 0; frame < 4; ++frame) {

@@ -32,6 +32,10 @@ struct SettingCase {
     int after;
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) {
+    *os << "line " << c.line << " key " << c.key << " from " << c.before << " to " << c.after;
+}
+
 class OptionsSettingTest : public OptionsInputTest, public ::testing::WithParamInterface<SettingCase> {};
 
 TEST_P(OptionsSettingTest, StepsAndWraps) {
