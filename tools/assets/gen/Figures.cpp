@@ -204,23 +204,25 @@ Skeleton falling() {
 
 Skeleton walking() {
     Skeleton s = standing();
-    s.pelvis = {0, 0, 176};
-    s.chest = {8, 0, 266};
-    s.head = {14, 0, 342};
+    // Leaning into the step: the body is ahead of the feet.
+    s.pelvis = {12, 0, 176};
+    s.chest = {22, 0, 266};
+    s.head = {30, 0, 342};
+    for (int i = 0; i < 2; ++i) s.hip[i].a = 12;
     // The left leg strides forward, the right one pushes off behind; the
     // arms swing the other way.
-    s.knee[0] = {40, -24, 96};
-    s.ankle[0] = {62, -24, 24};
-    s.toe[0] = {96, -24, 16};
-    s.knee[1] = {-16, 24, 92};
-    s.ankle[1] = {-60, 24, 36};
-    s.toe[1] = {-32, 26, 14};
-    s.shoulder[0] = {8, -44, 278};
-    s.shoulder[1] = {8, 44, 278};
-    s.elbow[1] = {40, 52, 222};
-    s.hand[1] = {78, 52, 184};
-    s.elbow[0] = {-30, -52, 220};
-    s.hand[0] = {-62, -54, 174};
+    s.knee[0] = {58, -24, 98};
+    s.ankle[0] = {84, -24, 26};
+    s.toe[0] = {118, -24, 16};
+    s.knee[1] = {0, 24, 92};
+    s.ankle[1] = {-40, 24, 36};
+    s.toe[1] = {-12, 26, 14};
+    s.shoulder[0] = {22, -44, 278};
+    s.shoulder[1] = {22, 44, 278};
+    s.elbow[1] = {56, 52, 222};
+    s.hand[1] = {94, 52, 184};
+    s.elbow[0] = {-12, -52, 220};
+    s.hand[0] = {-42, -54, 174};
     return s;
 }
 
@@ -261,9 +263,9 @@ void buildPerson(Figure& fig, const PersonLook& look, const Skeleton& s) {
     const Vec3 headUp = normalised(s.head - s.chest);
     // Legs, shoes.
     for (int i = 0; i < 2; ++i) {
-        if (!look.girl) fig.capsule(s.hip[i], s.knee[i], 24, look.bottom);
-        fig.capsule(s.knee[i], s.ankle[i], look.girl ? 18 : 21, look.girl ? look.skin : look.bottom);
-        fig.capsule(s.ankle[i], s.toe[i], 17, look.shoes);
+        if (!look.girl) fig.capsule(s.hip[i], s.knee[i], 27, look.bottom);
+        fig.capsule(s.knee[i], s.ankle[i], look.girl ? 21 : 24, look.girl ? look.skin : look.bottom);
+        fig.capsule(s.ankle[i], s.toe[i], 19, look.shoes);
     }
     // Body: trousers' seat and shirt for the boy, a dress for the girl.
     const Vec3 side{0, 1, 0};
@@ -282,9 +284,9 @@ void buildPerson(Figure& fig, const PersonLook& look, const Skeleton& s) {
     }
     // Arms: sleeve, forearm, hand.
     for (int i = 0; i < 2; ++i) {
-        fig.capsule(s.shoulder[i], s.elbow[i], 19, look.top, 12);
-        fig.capsule(s.elbow[i], s.hand[i], 16, look.skin, 14);
-        fig.sphere(s.hand[i], 19, look.skin, 16);
+        fig.capsule(s.shoulder[i], s.elbow[i], 22, look.top, 12);
+        fig.capsule(s.elbow[i], s.hand[i], 18, look.skin, 14);
+        fig.sphere(s.hand[i], 21, look.skin, 16);
     }
     // Neck and head.
     fig.capsule(s.chest + headUp * 8, s.head - headUp * 30, 16, look.skin, -4);
@@ -298,10 +300,13 @@ void buildPerson(Figure& fig, const PersonLook& look, const Skeleton& s) {
         const Vec3 at = s.head + front * (r * 0.86) + side * (sgn * r * 0.36) + headUp * (r * 0.1);
         fig.mark(s.head, at, 8.5, kInk);
     }
-    // Hair: a cap over the top and back of the head, painted over it so
-    // that from the front only the face below the hairline shows.
+    // Hair: a ball just behind and above the head, so that from the front
+    // it shows as a crown behind the face and from behind it hides the
+    // head; a fringe sits on the forehead.
     const Vec3 hairLift = s.hairUp ? headUp * 10 : headUp * 0;
-    fig.sphere(s.head + front * -22 + headUp * 28 + hairLift, 46, look.hair, 60);
+    fig.sphere(s.head + front * -20 + headUp * 14 + hairLift, 52, look.hair);
+    fig.solid({{s.head + front * 22 + headUp * 36 + side * -16, 20}, {s.head + front * 22 + headUp * 36 + side * 16, 20}}, {},
+              look.hair);
     if (look.girl) {
         // Long hair down the back and two bunches at the sides.
         fig.solid({{s.head + front * -34 + headUp * -4, 44}, {s.head + front * -40 + headUp * -78, 34}}, {}, look.hair, -6);

@@ -90,5 +90,11 @@ sf::Image cubeTile() {
     sf::Image image;
     image.create(512, 512, sf::Color::Transparent);
     drawCube(image, 0, 0, 512);
+    // Nothing may stick out of the silhouette (the round ends of the edge
+    // strokes would), or the foot of the cube would not sit on its diamond.
+    const Polygon hexagon{{256, 0}, {512, 128}, {512, 384}, {256, 512}, {0, 384}, {0, 128}};
+    for (unsigned int y = 0; y < 512; ++y)
+        for (unsigned int x = 0; x < 512; ++x)
+            if (signedDistance(hexagon, Vec2{x + 0.5, y + 0.5}) > 0) image.setPixel(x, y, sf::Color::Transparent);
     return image;
 }
