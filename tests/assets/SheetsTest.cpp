@@ -40,6 +40,9 @@ const int kAntColumns[4] = {504, 1008, 1512, 0};
 sf::IntRect personFrame(int facing, int pose) { return {kPersonColumns[facing], kPoseTops[pose], 512, 512}; }
 sf::IntRect antFrame(int facing, int row) { return {kAntColumns[facing], 579 * row, 512, 512}; }
 
+// A test name from a file name: "intro_white.png" gives "intro_white".
+std::string fileTestName(const std::string& file) { return file.substr(0, file.find('.')); }
+
 // "Differ at a glance": at least this share of a frame's pixels changes.
 const int kClearlyDifferent = 512 * 512 / 50;
 
@@ -49,6 +52,7 @@ struct PictureSize {
     const char* name;
     unsigned int width, height;
 };
+void PrintTo(const PictureSize& p, std::ostream* os) { *os << p.name; }
 
 class PictureSizes : public ::testing::TestWithParam<PictureSize> {};
 
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, PictureSizes,
                                            PictureSize{"intro_white.png", 640, 480}, PictureSize{"intro_cyan.png", 640, 480},
                                            PictureSize{"intro_green.png", 640, 480}, PictureSize{"intro_pink.png", 640, 480},
                                            PictureSize{"intro_red.png", 640, 480}, PictureSize{"intro_blue.png", 640, 480},
-                                           PictureSize{"intro_black.png", 640, 480}, PictureSize{"story.png", 640, 480}));
+                                           PictureSize{"intro_black.png", 640, 480}, PictureSize{"story.png", 640, 480}),
+                         [](const ::testing::TestParamInfo<PictureSize>& info) { return fileTestName(info.param.name); });
 
 class PersonSheets : public ::testing::TestWithParam<const char*> {};
 
@@ -149,7 +154,8 @@ TEST_P(PersonSheets, WalkersStrideTowardsTheirFacing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoyAndGirl, PersonSheets, ::testing::Values("man.png", "girl.png"));
+INSTANTIATE_TEST_SUITE_P(BoyAndGirl, PersonSheets, ::testing::Values("man.png", "girl.png"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return fileTestName(info.param); });
 
 TEST(PersonSheets, FacesShowOnlyWhenTheFigureFacesTheViewer) {
     // Facings 2 and 3 come towards the viewer, 0 and 1 go away: the head

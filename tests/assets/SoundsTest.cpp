@@ -35,6 +35,7 @@ struct SoundCase {
     const char* name;
     float minSeconds, maxSeconds;
 };
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 class Sounds : public ::testing::TestWithParam<SoundCase> {};
 
@@ -52,7 +53,11 @@ TEST_P(Sounds, LoadAudibleWithTheirLengthAndWithoutClicks) {
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, Sounds,
                          ::testing::Values(SoundCase{"step.wav", 0.04f, 0.3f}, SoundCase{"Explosion.wav", 0.5f, 3.0f},
-                                           SoundCase{"music.wav", 30.0f, 120.0f}));
+                                           SoundCase{"music.wav", 30.0f, 120.0f}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) {
+                             const std::string file = info.param.name;
+                             return file.substr(0, file.find('.'));
+                         });
 
 TEST(Music, EndJoinsItsStartSmoothly) {
     // Looping jumps from the last sample to the first: that step must be no

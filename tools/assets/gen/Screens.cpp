@@ -152,10 +152,10 @@ sf::Image introPicture(const PixelFont& font, int index) {
 sf::Image storyPicture() {
     sf::Image image = blank(640, 480, sf::Color(28, 26, 36));
     // The city wall: rows of small cubes behind the page.
-    for (int level = 0; level < 22; ++level)
+    for (int level = -1; level < 22; ++level)
         for (int col = -1; col < 22; ++col) {
-            const double x = col * 32.0 - (level % 2) * 16.0;
-            const double y = 480 - 48 - level * 24.0;
+            const double x = col * 32.0 - (level % 2 != 0) * 16.0;
+            const double y = 480 - 40 - level * 24.0;
             drawCube(image, x, y, 32);
         }
     // The page: parchment with a dark edge and a thin inner rule.

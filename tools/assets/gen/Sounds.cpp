@@ -123,7 +123,7 @@ std::vector<sf::Int16> explosionSound() {
         const double fadeOut = std::min(1.0, (n - i) / (0.05 * kSampleRate));
         wave[i] = (lp2 * 3.2 * env + boom * 0.6 * std::min(1.0, t / 0.003)) * fadeOut;
     }
-    return toSamples(wave, 0.9);
+    return toSamples(wave, 0.7);
 }
 
 std::vector<sf::Int16> musicLoop() {
