@@ -24,7 +24,7 @@ cp "$run_dir/fonts/zxspectr.ttf" "$work/fontonly/fonts/"
 cd "$work/fontonly"
 "$binary" 2>"$work/fontonly.stderr" &
 pid=$!
-win=$(wait_window "$pid") || fail "no window without pictures and sounds"
+win=$(wait_window "$pid") || { tail -20 "$work/fontonly.stderr" >&2; fail "no window without pictures and sounds"; }
 sleep 5
 kill -0 "$pid" 2>/dev/null || fail "the game stopped without its pictures and sounds"
 hold g
