@@ -58,7 +58,6 @@ void ActorTest::resetMovers() {
     grenade.range = grenade.climbCount = 0;
     grenade.fuse = 1;
     grenade.blastRadius = 2;
-    ants.clear();
 
     city->hero = &hero;
     city->hostage = &hostage;
@@ -89,12 +88,18 @@ void ActorTest::place(Entity& mover, int x, int y, int level, int facing) {
 }
 
 Ant& ActorTest::addAnt(int x, int y, int facing) {
-    ants.emplace_back();
-    Ant& ant = ants.back();
+    // Ants dropped by resetMovers are used again: loading an ant's picture is slow.
+    const int index = moverRoster.antCount;
+    if (index == static_cast<int>(ants.size())) ants.emplace_back();
+    Ant& ant = ants[index];
     place(ant, x, y, 1, facing);
     ant.target = &hero;
     ant.state = AntState::Moving;
-    city->antCount = moverRoster.antCount = static_cast<int>(ants.size());
+    ant.wantedFacing = ant.turnRight = ant.animFrame = 0;
+    ant.biteDamage = 1;
+    ant.thinkClock.restart();
+    ant.thinkClockAhead = sf::Time::Zero;
+    city->antCount = moverRoster.antCount = index + 1;
     return ant;
 }
 

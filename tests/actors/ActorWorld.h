@@ -43,7 +43,7 @@ class ActorTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Parks every mover again and drops the ants: a fresh start for each row of a table.
+    // Parks every mover again and takes the ants out of play: a fresh start for each row of a table.
     void resetMovers();
 
     void place(Entity& mover, int x, int y, int level, int facing = 0);

@@ -6,26 +6,21 @@
 
 namespace {
 
-struct AheadCase {
-    int x, y, facing;
-    int aheadX, aheadY;
-};
-
-class CellAhead : public ::testing::TestWithParam<AheadCase> {};
-
-TEST_P(CellAhead, WrapsRoundTheGrid) {
-    Entity mover;
-    mover.x = GetParam().x;
-    mover.y = GetParam().y;
-    mover.facing = GetParam().facing;
-    EXPECT_EQ(mover.cellAhead(), sf::Vector2i(GetParam().aheadX, GetParam().aheadY));
+TEST(Entity, CellAheadWrapsRoundTheGrid) {
+    struct Case {
+        int x, y, facing;
+        int aheadX, aheadY;
+    };
+    const Case cases[] = {{5, 5, 0, 5, 4},     {5, 5, 1, 4, 5},   {5, 5, 2, 5, 6},   {5, 5, 3, 6, 5},
+                          {0, 9, 1, 147, 9},   {147, 9, 3, 0, 9}, {9, 0, 0, 9, 147}, {9, 147, 2, 9, 0}};
+    for (const Case& c : cases) {
+        Entity mover;
+        mover.x = c.x;
+        mover.y = c.y;
+        mover.facing = c.facing;
+        EXPECT_EQ(mover.cellAhead(), sf::Vector2i(c.aheadX, c.aheadY)) << c.x << "," << c.y << " facing " << c.facing;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Entity, CellAhead,
-                         ::testing::Values(AheadCase{5, 5, 0, 5, 4}, AheadCase{5, 5, 1, 4, 5}, AheadCase{5, 5, 2, 5, 6},
-                                           AheadCase{5, 5, 3, 6, 5}, AheadCase{0, 9, 1, 147, 9},
-                                           AheadCase{147, 9, 3, 0, 9}, AheadCase{9, 0, 0, 9, 147},
-                                           AheadCase{9, 147, 2, 9, 0}));
 
 TEST(Entity, PrepareSpriteShowsTheFirstFrameFromTheFeet) {
     Entity mover;

@@ -89,6 +89,12 @@ TEST_F(PlayInput, RightWinsOverLeftAndEitherReleaseStopsTurning) {
     run();
     EXPECT_FALSE(hero.turnHeld);
     EXPECT_EQ(hero.turnRight, 1) << "the way of the last turn is kept";
+    keyboard.press(sf::Keyboard::A);
+    run();
+    ASSERT_TRUE(hero.turnHeld);
+    keyboard.release(sf::Keyboard::D);
+    run();
+    EXPECT_FALSE(hero.turnHeld);
 }
 
 TEST_F(PlayInput, HighestCameraKeyWinsAndAnyCameraReleaseCancels) {

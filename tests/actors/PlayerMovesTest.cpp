@@ -179,13 +179,23 @@ TEST_F(ActorTest, ForwardJumpOntoAnAntStompsIt) {
     EXPECT_EQ(hero.state, PlayerState::Standing) << "the hero stands on the ant";
 }
 
+TEST_F(ActorTest, RiseThatLeavesAnAntBelowLandsOnItAndStompsIt) {
+    place(hero, 62, 137, 1);
+    Ant& ant = addAnt(62, 137);  // an ant in the hero's cell as it rises
+    hero.state = PlayerState::Rising;
+    hero.update();
+    EXPECT_EQ(hero.level, 2);
+    EXPECT_EQ(hero.state, PlayerState::Standing);
+    EXPECT_EQ(ant.state, AntState::Stomped);
+}
+
 TEST_F(ActorTest, StepIntoAnotherMoverIsRefusedButIntoTheGrenadeAllowed) {
     place(hero, 90, 100, 1, 3);
     addAnt(91, 100);
     hero.state = PlayerState::Moving;
     hero.update();
     EXPECT_EQ(hero.x, 90);
-    ants.back().x = 95;
+    ants[0].x = 95;
     place(grenade, 91, 100, 1);
     grenade.phase = GrenadePhase::Exploding;
     hero.state = PlayerState::Moving;
