@@ -151,6 +151,49 @@ TEST_F(AntWorld, LeavesScentOnlyWithinTwentyCellsOfTheHero) {
     }
 }
 
+// Far from the hero the ant only follows scent or wanders; the draws of
+// randomUnit are read ahead from the same seed to know what it must do.
+TEST_F(AntWorld, OutOfSightAntFollowsScentOrWandersAQuarterTurn) {
+    int turnedRight = 0, turnedLeft = 0, followed = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        resetMovers();  // the hero is parked at (5, 5), far from both ants
+        const bool scented = seed % 2 == 0;
+        // Facing a block with nothing to follow, or a free cell with scent on it.
+        Ant& ant = scented ? addAnt(HX - 30, HY, 3) : addAnt(80, Course::BumpRow, 3);
+        ant.state = AntState::Thinking;
+        if (scented) scentGrid[HX - 29][HY] = 5;
+        seedRandomUnit(seed);
+        const float r1 = randomUnit(), r2 = randomUnit(), r3 = randomUnit();
+        seedRandomUnit(seed);
+        ant.decide();
+
+        int state = AntState::Turning;
+        float wander = r1, side = r2;
+        if (scented) {
+            state = AntState::Moving;
+            wander = r2;
+            side = r3;
+        }
+        if (scented && r1 <= 0.85f) {
+            ++followed;
+        } else if (wander <= 0.3333f && scented) {
+            // the cell ahead is free: the wander changes nothing
+        } else {
+            state = AntState::Turning;
+            const bool right = wander <= 0.3333f ? side <= 0.5f : wander <= 0.6666f;
+            EXPECT_EQ(ant.turnRight, right ? 1 : 0);
+            EXPECT_EQ(ant.wantedFacing, right ? 2 : 0);
+            ++(right ? turnedRight : turnedLeft);
+        }
+        EXPECT_EQ(ant.state, state);
+        EXPECT_EQ(scentGrid[ant.x][ant.y], 0) << "no scent left out of sight";
+    }
+    EXPECT_GT(turnedRight, 0);
+    EXPECT_GT(turnedLeft, 0);
+    EXPECT_GT(followed, 0);
+}
+
 TEST_F(AntWorld, FollowScentStepsOntoAFreeScentedCell) {
     Ant& ant = addAnt(HX + 30, HY, 3);
     ant.state = AntState::Thinking;

@@ -11,8 +11,8 @@ TEST(Entity, CellAheadWrapsRoundTheGrid) {
         int x, y, facing;
         int aheadX, aheadY;
     };
-    const Case cases[] = {{5, 5, 0, 5, 4},     {5, 5, 1, 4, 5},   {5, 5, 2, 5, 6},   {5, 5, 3, 6, 5},
-                          {0, 9, 1, 147, 9},   {147, 9, 3, 0, 9}, {9, 0, 0, 9, 147}, {9, 147, 2, 9, 0}};
+    const Case cases[] = {{5, 5, 0, 5, 4},   {5, 5, 1, 4, 5},   {5, 5, 2, 5, 6},   {5, 5, 3, 6, 5},
+                          {0, 9, 1, 147, 9}, {147, 9, 3, 0, 9}, {9, 0, 0, 9, 147}, {9, 147, 2, 9, 0}};
     for (const Case& c : cases) {
         Entity mover;
         mover.x = c.x;
