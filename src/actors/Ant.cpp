@@ -93,14 +93,18 @@ void Ant::update() {
 }
 
 void Ant::biteNeighbour() {
+    // A victim already eaten (by an earlier bite, or by the grenade this very
+    // frame) stays dead: a bite must not turn it back into a merely bitten one.
     Player* hero = moverRoster.hero;
-    if (hero != nullptr && hero->state != PlayerState::Bitten && hero->level == level &&
+    if (hero != nullptr && hero->state != PlayerState::Bitten && hero->state != PlayerState::Eaten &&
+        hero->level == level &&
         truncatedDistance(hero->x - x, hero->y - y) == 1) {
         bite(*hero, biteDamage, PlayerState::Bitten, PlayerState::Eaten);
         return;
     }
     Hostage* hostage = moverRoster.hostage;
     if (hostage != nullptr && hostage->state != HostageState::Bitten && hostage->state != HostageState::Waiting &&
+        hostage->state != HostageState::Eaten &&
         hostage->level == level && truncatedDistance(hostage->x - x, hostage->y - y) == 1)
         bite(*hostage, biteDamage, HostageState::Bitten, HostageState::Eaten);
 }

@@ -331,6 +331,9 @@ TEST_F(AntWorld, BitesTheHeroFirstThenAFoundHostage) {
         {"hero already bitten", PlayerState::Bitten, 1, HostageState::Following, 20, 19},
         {"hero up on a block", PlayerState::Standing, 2, HostageState::Following, 20, 19},
         {"a waiting hostage is safe", PlayerState::Bitten, 1, HostageState::Waiting, 20, 20},
+        // The dead stay dead: a hero killed by the grenade is not bitten back to life.
+        {"an eaten hero is left alone", PlayerState::Eaten, 1, HostageState::Following, 20, 19},
+        {"an eaten hostage too", PlayerState::Eaten, 1, HostageState::Eaten, 20, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,6 +346,7 @@ TEST_F(AntWorld, BitesTheHeroFirstThenAFoundHostage) {
         ant.update();
         EXPECT_EQ(hero.health, c.heroHealth);
         EXPECT_EQ(hostage.health, c.hostageHealth);
+        if (c.heroState == PlayerState::Eaten) EXPECT_EQ(hero.state, PlayerState::Eaten);
     }
 }
 
