@@ -138,63 +138,46 @@ void Game::chooseHero() {
     screens->drawQuestion(window);
 }
 
-void Game::story(bool waiting) {
-    if (waiting) {
-        sf::Event event;
-        while (input.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) window.close();
-            if (event.type == sf::Event::KeyPressed) gameState = GameState::Playing;
-        }
-    } else {
-        pumpEvents(window, input);
+int Game::takeKeyPresses() {
+    int presses = 0;
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) window.close();
+        if (event.type == sf::Event::KeyPressed) ++presses;
     }
+    return presses;
+}
+
+int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState) {
+    int presses = 0;
+    if (waiting)
+        presses = takeKeyPresses();
+    else
+        pumpEvents(window, input);  // keys pressed before the prompt shows are lost
     beginFrame(window, menuView);
-    screens->drawStory(window);
+    ((*screens).*drawScreen)(window);
     if (waiting) {
         screens->drawPrompt(window);
     } else if (timedStateOver(10)) {
-        gameState = GameState::StoryWait;
+        gameState = waitingState;
     }
+    return presses;
+}
+
+void Game::story(bool waiting) {
+    if (promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait) > 0) gameState = GameState::Playing;
 }
 
 void Game::scoreCard(bool waiting) {
-    if (waiting) {
-        sf::Event event;
-        while (input.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) window.close();
-            if (event.type == sf::Event::KeyPressed) {
-                setUpMission();
-                missionTimer = 999;
-                gameState = GameState::Playing;
-            }
-        }
-    } else {
-        pumpEvents(window, input);
-    }
-    beginFrame(window, menuView);
-    screens->drawScoreCard(window);
-    if (waiting) {
-        screens->drawPrompt(window);
-    } else if (timedStateOver(10)) {
-        gameState = GameState::ScoreCardWait;
+    // Every key press sets up the next mission: two in one frame set it up twice.
+    for (int presses = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait); presses > 0;
+         --presses) {
+        setUpMission();
+        missionTimer = 999;
+        gameState = GameState::Playing;
     }
 }
 
 void Game::timeUp(bool waiting) {
-    if (waiting) {
-        sf::Event event;
-        while (input.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) window.close();
-            if (event.type == sf::Event::KeyPressed) gameState = GameState::Intro;
-        }
-    } else {
-        pumpEvents(window, input);
-    }
-    beginFrame(window, menuView);
-    screens->drawTimeUp(window);
-    if (waiting) {
-        screens->drawPrompt(window);
-    } else if (timedStateOver(10)) {
-        gameState = GameState::TimeUpWait;
-    }
+    if (promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait) > 0) gameState = GameState::Intro;
 }

@@ -70,7 +70,11 @@ private:
     // the state has run for limit + 1 frames.
     bool timedStateOver(int limit);
     void setUpMission();
-    void drawMessagesAndHud(int message);
+    // Takes every pending event; returns how many were key presses.
+    int takeKeyPresses();
+    // A screen shown for 11 frames, then with the "PRESS ANY KEY" prompt:
+    // returns the key presses taken while the prompt shows.
+    int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState);
     void writeHudValues();
 
     void intro();

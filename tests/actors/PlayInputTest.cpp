@@ -1,45 +1,11 @@
-#include <deque>
-#include <set>
-
 #include "ActorWorld.h"
 #include "actors/PlayInput.h"
 #include "app/GameState.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
 using Key = sf::Keyboard::Key;
-
-// A keyboard and event queue that the test controls.
-struct FakeKeyboard {
-    std::deque<sf::Event> events;
-    std::set<Key> held;
-
-    GameInput input() {
-        GameInput in;
-        in.pollEvent = [this](sf::Event& event) {
-            if (events.empty()) return false;
-            event = events.front();
-            events.pop_front();
-            return true;
-        };
-        in.isKeyPressed = [this](Key key) { return held.count(key) > 0; };
-        return in;
-    }
-    void queue(sf::Event::EventType type, Key key) {
-        sf::Event event;
-        event.type = type;
-        event.key = {key, false, false, false, false};
-        events.push_back(event);
-    }
-    void press(Key key) {
-        held.insert(key);
-        queue(sf::Event::KeyPressed, key);
-    }
-    void release(Key key) {
-        held.erase(key);
-        queue(sf::Event::KeyReleased, key);
-    }
-};
 
 class PlayInput : public ActorTest {
 protected:
@@ -58,7 +24,7 @@ protected:
     }
 
     sf::Window window{sf::VideoMode(64, 64), "input"};
-    FakeKeyboard keyboard;
+    ScriptedInput keyboard;
     KeyBindings bindings;
 };
 

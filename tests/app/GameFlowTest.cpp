@@ -8,7 +8,7 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "app/ScriptedInput.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics.hpp>
 
+#include "support/Canvas.h"
+
 #include <set>
 
 #include "app/GameInput.h"
@@ -32,19 +34,6 @@ inline sf::Event otherEvent(sf::Event::EventType type) {
     return event;
 }
 
-// A 640 x 480 off-screen picture cleared to `background`, in its default view.
-struct Canvas {
-    sf::RenderTexture texture;
-
-    explicit Canvas(const sf::Color& background = sf::Color::Black) {
-        texture.create(640, 480);
-        texture.clear(background);
-    }
-    sf::Image image() {
-        texture.display();
-        return texture.getTexture().copyToImage();
-    }
-};
 
 // Whether any pixel of the image inside the rectangle has exactly this colour.
 inline bool anyPixelOf(const sf::Image& image, const sf::IntRect& area, const sf::Color& colour) {

@@ -40,11 +40,6 @@ struct ScriptedInput {
         held.erase(key);
         events.push_back(keyEvent(sf::Event::KeyReleased, key));
     }
-    // A press and release that both arrive before the next frame.
-    void tap(sf::Keyboard::Key key) {
-        press(key);
-        events.push_back(keyEvent(sf::Event::KeyReleased, key));
-    }
     void close() {
         sf::Event event;
         event.type = sf::Event::Closed;
