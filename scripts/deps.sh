@@ -7,7 +7,7 @@ packages=(
   libsfml-dev libgl1-mesa-dri libopenal1
   python3 python3-fonttools
   googletest libgtest-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb
 )
 
 missing=()

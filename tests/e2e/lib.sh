@@ -38,4 +38,16 @@ wait_exit() {
   kill "$pid" 2>/dev/null; return 124
 }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A crashed game leaves a core file in its folder: show where it died.
+ulimit -c unlimited 2>/dev/null || true
+backtrace() {
+  local core
+  for core in core core.*; do
+    [ -f "$core" ] || continue
+    echo "--- the game crashed; backtrace from $PWD/$core:" >&2
+    gdb -q -batch -ex "thread apply all bt 12" "$binary" "$core" >&2 2>&1 | tail -60 >&2
+    rm -f "$core"
+  done
+}
+
+fail() { echo "FAIL: $*" >&2; backtrace; exit 1; }
