@@ -3,7 +3,7 @@
 # sounds and music leave it running; a missing font ends it with -1.
 set -u
 binary=$1 run_dir=$2 xclose=${3:-}
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -4,7 +4,7 @@
 # then EXIT ends it with code 0. Screenshots land in build/e2e-shots/.
 set -u
 binary=$1 run_dir=$2 xclose=${3:-}
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.bash"
 shots="$run_dir/../e2e-shots"
 mkdir -p "$shots"
 
