@@ -106,7 +106,8 @@ void Player::update() {
             break;
         }
         case PlayerState::Rising: {
-            level += 1;  // the cell above is not looked at
+            // The cell above is not looked at, but nothing rises out of the top of the city.
+            if (level + 1 < static_cast<int>(city->levels)) level += 1;
             if (boosted == 1) {
                 state = PlayerState::Falling;
             } else if (forwardHeld) {

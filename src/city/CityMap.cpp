@@ -166,9 +166,12 @@ void CityMap::draw(sf::RenderTarget& target) {
                 for (int i = 0; i < antsInPlay; ++i) {
                     Ant& ant = (*ants)[i];
                     if (ant.x != x || ant.y != y) continue;
+                    const sf::IntRect frame = nextAntFrame(ant);  // the walk frame advances, drawn or not
+                    // A blasted ant is gone: not drawn, its sprite stays as last shown.
+                    if (ant.state == AntState::Blasted || ant.state == AntState::BlastedCounted) continue;
                     ant.sprite.setPosition(isoPosition(x, y, 1));
-                    ant.sprite.setTextureRect(nextAntFrame(ant));
-                    if (ant.state != AntState::Blasted && ant.state != AntState::BlastedCounted) target.draw(ant.sprite);
+                    ant.sprite.setTextureRect(frame);
+                    target.draw(ant.sprite);
                 }
             }
         }

@@ -62,6 +62,24 @@ TEST_F(ActorTest, ForwardJumpClimbsOneLevelButNotTwo) {
     }
 }
 
+// Standing on the hostage on top of the highest tower puts the hero in the
+// top level; a jump from there must not leave the city's nine levels.
+TEST_F(ActorTest, JumpFromTheTopLevelStaysInsideTheCity) {
+    place(hostage, 40, 44, 7);
+    place(hero, 40, 44, 8, 0);
+    hero.jumpHeld = true;
+    hero.update();
+    ASSERT_EQ(hero.state, PlayerState::Rising);
+    hero.forwardHeld = true;  // pressed while rising: the jump turns into a forward step
+    hero.update();
+    ASSERT_EQ(hero.level, 8);
+    EXPECT_EQ(hero.state, PlayerState::Moving);
+    hero.forwardHeld = hero.jumpHeld = false;
+    hero.update();  // the step, taken in the top level, over nothing
+    EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.level), sf::Vector3i(40, 43, 8));
+    EXPECT_EQ(hero.state, PlayerState::Falling);
+}
+
 TEST_F(ActorTest, JumpInPlaceRisesAndComesBack) {
     place(hero, 40, 44, 1);
     hero.jumpHeld = true;

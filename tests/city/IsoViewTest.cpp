@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "actors/Ant.h"
+#include "actors/Grenade.h"
 #include "actors/Player.h"
 #include "city/CityMap.h"
+#include "city/MoverFrames.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -102,6 +104,87 @@ TEST_F(TurnedCity, HalfTurnShowsEveryCellMirrored) {
     const std::size_t cell = 77 * 148 + 12;
     EXPECT_EQ(city().grid[4][cell].kind, city().viewCopies[2][4][cell].kind);
     EXPECT_EQ(city().grid[4][cell].sprite.getPosition(), city().viewCopies[2][4][cell].sprite.getPosition());
+}
+
+// Ants in a row at (70..72, 70): two blasted, one walking.
+TEST_F(TurnedCity, BlastedAntsAreNotDrawnAndKeepTheirSprite) {
+    const int states[3] = {AntState::Blasted, AntState::BlastedCounted, AntState::Moving};
+    const sf::IntRect oldFrame(3, 4, 5, 6);
+    for (int i = 0; i < 3; ++i) {
+        ants[i].x = 70 + i;
+        ants[i].y = 70;
+        ants[i].level = 1;
+        ants[i].state = states[i];
+        ants[i].animFrame = 0;
+        ants[i].sprite.setPosition(1.f, 2.f);
+        ants[i].sprite.setTextureRect(oldFrame);
+    }
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(16, 16));
+    city().draw(target);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(states[i]);
+        EXPECT_EQ(ants[i].sprite.getPosition(), sf::Vector2f(1.f, 2.f));
+        EXPECT_EQ(ants[i].sprite.getTextureRect(), oldFrame);
+        EXPECT_EQ(ants[i].animFrame, 1) << "the walk frame still advances";
+    }
+    EXPECT_EQ(ants[2].sprite.getPosition(), city().isoPosition(72, 70, 1));
+    EXPECT_EQ(ants[2].sprite.getTextureRect(), sf::IntRect(504, 579, 512, 512));
+}
+
+TEST(MoverFrames, HeroAndHostageShowTheirPoseInTheColumnOfTheirFacing) {
+    const int lefts[4] = {512, 1024, 1536, 0};
+    // Row tops by state number 0..8.
+    const int heroTops[9] = {2040, 0, 552, 1536, 1030, 0, 2040, 1030, 552};
+    const int hostageTops[9] = {2040, 0, 552, 1536, 1030, 0, 1030, 1030, 552};
+    for (int state = 0; state < 9; ++state) {
+        for (int facing = 0; facing < 4; ++facing) {
+            SCOPED_TRACE(testing::Message() << "state " << state << " facing " << facing);
+            EXPECT_EQ(heroFrame(facing, state), sf::IntRect(lefts[facing], heroTops[state], 512, 512));
+            EXPECT_EQ(hostageFrame(facing, state), sf::IntRect(lefts[facing], hostageTops[state], 512, 512));
+        }
+    }
+}
+
+TEST(MoverFrames, AntWalksInTwoFramesAndLiesStillWhenStomped) {
+    struct Case {
+        int state, facing, animBefore;
+        int left, top, animAfter;
+    };
+    const Case cases[] = {
+        {AntState::Moving, 0, 0, 504, 579, 1},       {AntState::Moving, 1, 1, 1008, 0, 0},
+        {AntState::Turning, 2, 0, 1512, 579, 1},     {AntState::Thinking, 3, 0, 0, 0, 0},
+        {AntState::Stomped, 0, 1, 504, 579, 0},      {AntState::StompedCounted, 3, 0, 0, 579, 1},
+        {AntState::Blasted, 0, 0, 504, 0, 1},
+    };
+    Ant ant;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " facing " << c.facing);
+        ant.state = c.state;
+        ant.facing = c.facing;
+        ant.animFrame = c.animBefore;
+        EXPECT_EQ(nextAntFrame(ant), sf::IntRect(c.left, c.top, 512, 512));
+        EXPECT_EQ(ant.animFrame, c.animAfter);
+    }
+}
+
+TEST(MoverFrames, GrenadeFlightArmsTheExplosionPictures) {
+    Grenade grenade;
+    grenade.blastFrame = 0;
+    struct Step {
+        int phase;
+        int left, blastFrameAfter;
+    };
+    // In flight the counter is set to 3; the fuse then counts it down, also below 0.
+    const Step steps[] = {{GrenadePhase::Flying, 0, 3},     {GrenadePhase::Exploding, 1024, 2},
+                          {GrenadePhase::Exploding, 512, 1}, {GrenadePhase::Exploding, 0, 0},
+                          {GrenadePhase::Exploding, 1024, -1}, {GrenadePhase::Climbing, 0, -1},
+                          {GrenadePhase::Falling, 0, -1}};
+    for (const Step& s : steps) {
+        grenade.phase = s.phase;
+        EXPECT_EQ(nextGrenadeFrame(grenade), sf::IntRect(s.left, 0, 512, 512)) << "phase " << s.phase;
+        EXPECT_EQ(grenade.blastFrame, s.blastFrameAfter) << "phase " << s.phase;
+    }
 }
 
 // Draw order: a hero stands between a block behind it (painted before it)
