@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,30 @@ TEST_F(MenuScreensTest, PanelColoursOfTheScoreCard) {
     EXPECT_EQ(image.getPixel(10, 10), sf::Color(0, 192, 192));   // background
     EXPECT_EQ(image.getPixel(70, 200), sf::Color(192, 0, 192));  // outer frame, left side
     EXPECT_EQ(image.getPixel(555, 380), sf::Color(192, 192, 0)); // inner field, lower right
+}
+
+TEST_F(MenuScreensTest, OnlyTheScoreCardHasATitleBar) {
+    // A spot of the title bar between the title's two text lines, and in the
+    // blank between "TIME" and "UP!" of the large time-up heading.
+    const sf::Vector2u spot(360, 97);
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    struct ScreenCase {
+        const char* name;
+        std::function<void(sf::RenderTarget&)> draw;
+        sf::Color colour;
+    };
+    const ScreenCase cases[] = {
+        {"score card", [&](sf::RenderTarget& t) { screens.drawScoreCard(t); }, black},
+        {"time up", [&](sf::RenderTarget& t) { screens.drawTimeUp(t); }, sf::Color(192, 192, 0)},
+        {"options", [&](sf::RenderTarget& t) { screens.drawOptions(t); }, sf::Color(192, 192, 0)},
+        {"controls", [&](sf::RenderTarget& t) { screens.drawControls(t, bindings, false); }, sf::Color(192, 192, 0)},
+    };
+    for (const ScreenCase& c : cases) {
+        Canvas canvas;
+        c.draw(canvas.texture);
+        EXPECT_EQ(canvas.image().getPixel(spot.x, spot.y), c.colour) << c.name;
+    }
 }
 
 TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
