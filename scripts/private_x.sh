@@ -21,6 +21,7 @@ start_private_x() {
     sleep 0.1
   done
   if [ ! -s "$number_file" ]; then
+    rm -f "$number_file"
     echo "Xvfb did not start:" >&2
     cat "$private_x_log" >&2
     return 1
