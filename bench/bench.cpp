@@ -1,75 +1,260 @@
-// Prints how fast the game starts and draws, and how much memory it takes:
-// the time from start to the first frame, the median time of one city draw
-// plus display in the 640 x 480 window, and the peak resident memory.
+// Prints how fast the game starts and draws, and how much memory it takes,
+// each beside the figure that bounds it:
+//  - the city painted the plain way (a sprite per cell) and the game's way,
+//    median CPU ms of clear + draw + display with 101 ants, in each view;
+//  - a bare 640 x 480 window that clears, draws one picture over the whole
+//    window and displays: the floor of any frame;
+//  - a whole play frame with 5 and with 101 ants;
+//  - start to first frame of the game and of the bare window (fresh processes);
+//  - peak memory with 5 and with 101 ants (fresh processes);
+//  - one mission set-up at 101 ants, and the frames that take 40 queued events
+//    with G held at the question and 10 key presses at the score card.
+// CPU time counts every thread of the process (the software rasteriser's too).
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "app/AssetStore.h"
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/MissionSetup.h"
+#include "support/LiteralDraw.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double millisecondsSince(Clock::time_point start) {
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double wallMillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Median CPU ms of `frames` runs of `work`.
+double medianCpu(int frames, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const double start = cpuMilliseconds();
+        work();
+        times.push_back(cpuMilliseconds() - start);
+    }
+    return median(times);
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// A game whose keyboard and events the bench controls, started, intro shown.
+struct BenchGame {
+    ScriptedInput keys;
+    Game game{keys.input()};
+    bool started = game.start();
+    BenchGame() {
+        if (!started) return;
+        game.step();
+        game.window.setFramerateLimit(0);
+    }
+    // A mission of 5 * (rescued + 1) ants (101 at most) that cannot bite.
+    void mission(int rescued) {
+        game.heroIsGirl = true;
+        game.rescuedCount = rescued;
+        setUpMission(game.city, game.grenade, game.player, game.hostage, game.ants, game.antStartCells,
+                     game.antCount, true, rescued, game.greetingPending);
+        for (Ant& ant : game.ants) ant.biteDamage = 0;
+        gameState = GameState::Playing;
+    }
+};
+
+// --- modes run in a fresh process -------------------------------------------
+
+int startGame() {
+    const Clock::time_point launched = Clock::now();
+    const double cpu = cpuMilliseconds();
+    Game game;
+    if (!game.start()) return 1;
+    game.step();
+    std::printf("%.2f %.2f %.1f\n", wallMillisecondsSince(launched), cpuMilliseconds() - cpu, peakMiB());
+    return 0;
+}
+
+int startBareWindow() {
+    const Clock::time_point launched = Clock::now();
+    const double cpu = cpuMilliseconds();
+    sf::RenderWindow window(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
+    sf::Texture picture;
+    picture.loadFromFile("images/intro_white.png");
+    window.clear();
+    window.draw(sf::Sprite(picture));
+    window.display();
+    std::printf("%.2f %.2f %.1f\n", wallMillisecondsSince(launched), cpuMilliseconds() - cpu, peakMiB());
+    return 0;
+}
+
+int memoryAt(int rescued) {
+    BenchGame bench;
+    if (!bench.started) return 1;
+    bench.mission(rescued);
+    for (int i = 0; i < 40; ++i) bench.game.step();
+    std::printf("%.1f %zu\n", peakMiB(), bench.game.ants.size());
+    return 0;
+}
+
+// Runs this program in a mode `runs` times; the medians of the numbers it prints.
+std::array<double, 3> inFreshProcesses(const std::string& mode, int runs) {
+    std::vector<double> first, second, third;
+    for (int i = 0; i < runs; ++i) {
+        const std::string command = "/proc/" + std::to_string(getpid()) + "/exe " + mode + " 2>/dev/null";
+        FILE* child = popen(command.c_str(), "r");
+        double a = 0, b = 0, c = 0;
+        if (child != nullptr && std::fscanf(child, "%lf %lf %lf", &a, &b, &c) >= 2) {
+            first.push_back(a);
+            second.push_back(b);
+            third.push_back(c);
+        }
+        if (child != nullptr) pclose(child);
+    }
+    return {median(first), median(second), median(third)};
+}
+
+// --- the figures ------------------------------------------------------------
+
+int figures(int frames) {
+    const auto gameStart = inFreshProcesses("start-game", 5);
+    const auto bareStart = inFreshProcesses("start-bare", 5);
+    const auto memory5 = inFreshProcesses("memory 0", 1);
+    const auto memory101 = inFreshProcesses("memory 20", 1);
+
+    BenchGame bench;
+    if (!bench.started) return 1;
+    Game& game = bench.game;
+    sf::RenderWindow& window = game.window;
+
+    // The floor: one picture over the whole window.
+    const sf::Texture& cover = assetStore().ready("images/intro_white.png");
+    const double bareFrame = medianCpu(frames, [&] {
+        window.clear();
+        window.setView(window.getDefaultView());
+        window.draw(sf::Sprite(cover));
+        window.display();
+    });
+
+    bench.mission(20);
+    std::printf("city draw, clear + draw + display, %zu ants, median CPU ms over %d frames:\n", game.ants.size(),
+                frames);
+    std::printf("  view   plain walk   game's draw   ratio\n");
+    double worstRatio = 0;
+    for (int view = 0; view < 4; ++view) {
+        game.city.turnView(view);
+        game.gameView.setCenter(game.city.isoPosition(game.player.x, game.player.y, game.player.level));
+        const LiteralDraw plain(game.city);
+        auto frame = [&](const std::function<void()>& paint) {
+            return medianCpu(frames, [&] {
+                window.clear();
+                window.setView(game.gameView);
+                paint();
+                window.display();
+            });
+        };
+        const double literal = frame([&] { plain.draw(game.city, window); });
+        const double lean = frame([&] { game.city.draw(window); });
+        worstRatio = std::max(worstRatio, lean / literal);
+        std::printf("  %d     %8.2f     %8.2f      %.3f\n", view, literal, lean, lean / literal);
+    }
+    game.city.resetView();
+
+    std::vector<double> playFrames;
+    for (int rescued : {0, 20}) {
+        bench.mission(rescued);
+        playFrames.push_back(medianCpu(frames, [&] {
+            gameState = GameState::Playing;
+            game.step();
+        }));
+    }
+
+    std::vector<double> setUps;
+    for (int i = 0; i < frames; ++i) {
+        const double start = cpuMilliseconds();
+        bench.mission(20);
+        setUps.push_back(cpuMilliseconds() - start);
+    }
+
+    // The question with G held and 40 pointer moves queued: 40 set-ups in one frame.
+    game.rescuedCount = 20;
+    gameState = GameState::ChooseHero;
+    bench.keys.held.insert(sf::Keyboard::G);
+    for (int i = 0; i < 40; ++i) {
+        sf::Event move;
+        move.type = sf::Event::MouseMoved;
+        move.mouseMove = {100 + i, 100};
+        bench.keys.events.push_back(move);
+    }
+    Clock::time_point start = Clock::now();
+    game.step();
+    const double questionFrame = wallMillisecondsSince(start);
+    bench.keys.held.clear();
+
+    // The score card with 10 key presses queued: 10 set-ups in one frame.
+    game.rescuedCount = 20;
+    gameState = GameState::ScoreCardWait;
+    for (int i = 0; i < 10; ++i) bench.keys.events.push_back(ScriptedInput::keyEvent(sf::Event::KeyPressed, sf::Keyboard::A));
+    start = Clock::now();
+    game.step();
+    const double scoreCardFrame = wallMillisecondsSince(start);
+
+    std::printf("bare window frame (clear, one 640 x 480 picture, display): %8.2f ms CPU\n", bareFrame);
+    std::printf("whole play frame, 5 ants:                 %8.2f ms CPU  (%.2f x bare frame)\n", playFrames[0],
+                playFrames[0] / bareFrame);
+    std::printf("whole play frame, 101 ants:               %8.2f ms CPU  (%.2f x bare frame)\n", playFrames[1],
+                playFrames[1] / bareFrame);
+    std::printf("game's draw / plain walk, worst view:     %8.3f\n", worstRatio);
+    std::printf("start to first frame, game:               %8.1f ms wall, %8.1f ms CPU (median of 5)\n", gameStart[0],
+                gameStart[1]);
+    std::printf("start to first frame, bare window:        %8.1f ms wall, %8.1f ms CPU (median of 5)\n", bareStart[0],
+                bareStart[1]);
+    std::printf("  game / bare:                            %8.2f wall, %.2f CPU\n", gameStart[0] / bareStart[0],
+                gameStart[1] / bareStart[1]);
+    std::printf("peak memory at the first frame, game:     %8.1f MiB; bare window: %.1f MiB\n", gameStart[2],
+                bareStart[2]);
+    std::printf("peak memory, 5 ants:                      %8.1f MiB\n", memory5[0]);
+    std::printf("peak memory, 101 ants:                    %8.1f MiB  (%+.1f MiB)\n", memory101[0],
+                memory101[0] - memory5[0]);
+    std::printf("mission set-up, 101 ants, median:         %8.3f ms CPU\n", median(setUps));
+    std::printf("question frame, G held, 40 events queued: %8.1f ms wall\n", questionFrame);
+    std::printf("score card frame, 10 key presses queued:  %8.1f ms wall\n", scoreCardFrame);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 100;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "start-game") return startGame();
+    if (mode == "start-bare") return startBareWindow();
+    if (mode == "memory") return memoryAt(argc > 2 ? std::atoi(argv[2]) : 0);
     std::srand(1);
-
-    const Clock::time_point launched = Clock::now();
-    GameInput noInput;
-    noInput.pollEvent = [](sf::Event&) { return false; };
-    noInput.isKeyPressed = [](sf::Keyboard::Key) { return false; };
-    Game game(noInput);
-    if (!game.start()) return 1;
-    game.step();
-    const double firstFrame = millisecondsSince(launched);
-
-    // A mission in the first view, the camera on the hero in the gate.
-    game.window.setFramerateLimit(0);
-    game.heroIsGirl = true;
-    setUpMission(game.city, game.grenade, game.player, game.hostage, game.ants, game.antStartCells, game.antCount,
-                 true, 0, game.greetingPending);
-    game.gameView.setCenter(game.city.isoPosition(62, 137, 1));
-
-    std::vector<double> drawTimes, playTimes;
-    for (int i = 0; i < frames; ++i) {
-        const Clock::time_point start = Clock::now();
-        game.window.clear();
-        game.window.setView(game.gameView);
-        game.city.draw(game.window);
-        game.window.display();
-        drawTimes.push_back(millisecondsSince(start));
-    }
-    gameState = GameState::Playing;
-    for (int i = 0; i < frames; ++i) {
-        const Clock::time_point start = Clock::now();
-        game.step();
-        playTimes.push_back(millisecondsSince(start));
-    }
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("start to first frame:        %8.1f ms\n", firstFrame);
-    std::printf("city draw + display, median: %8.1f ms (%d frames; %.1f frames/s possible)\n", median(drawTimes),
-                frames, 1000.0 / median(drawTimes));
-    std::printf("whole play frame, median:    %8.1f ms (%d frames)\n", median(playTimes), frames);
-    std::printf("peak resident memory:        %8.1f MiB\n", usage.ru_maxrss / 1024.0);
-    return 0;
+    return figures(argc > 1 ? std::max(5, std::atoi(argv[1])) : 100);
 }

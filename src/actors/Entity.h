@@ -13,21 +13,20 @@ class CityMap;
 // The common part of every mover: its cell, facing, picture and sound.
 class Entity {
 public:
-    Entity();
-    Entity(const Entity& other);
-    Entity& operator=(const Entity& other);
-
     int32_t x = 0;
     int32_t y = 0;
     int32_t level = 0;
     sf::Sprite sprite;
-    sf::Texture texture;
+    // The picture the sprite shows, shared with every mover that shows it.
+    const sf::Texture* texture = nullptr;
     int32_t facing = 0;
     CityMap* city = nullptr;
-    sf::SoundBuffer stepBuffer;
+    // The mover's sound, shared like the picture; nullptr when it cannot be loaded.
+    const sf::SoundBuffer* stepBuffer = nullptr;
     sf::Sound stepSound;
 
     // Origin (0, 256), showing `texture` through the rectangle (0, 0, 512, 512).
+    // A copy of a mover shows and sounds the same shared picture and sound.
     void prepareSprite();
     // The cell one step ahead on the same level, wrapping round the 148 x 148 grid.
     sf::Vector2i cellAhead() const;

@@ -6,12 +6,13 @@
 #include "actors/Ant.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetStore.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
 Grenade::Grenade() {
     loadSound("sounds/Explosion.wav");
-    texture.loadFromFile("images/grenade.png");
+    texture = &assetStore().picture("images/grenade.png");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/Player.h"
+#include "app/AssetStore.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
@@ -19,8 +20,8 @@ bool openFor(const CityMap& city, int x, int y, int level) {
 
 Hostage::Hostage() {
     loadSound("sounds/step.wav");
-    girlTexture.loadFromFile("images/girl.png");
-    boyTexture.loadFromFile("images/man.png");
+    girlTexture = &assetStore().picture("images/girl.png");
+    boyTexture = &assetStore().picture("images/man.png");
 }
 
 void Hostage::update() {

@@ -15,8 +15,9 @@ public:
     int32_t fallCount = 0;
     int32_t stunCount = 0;
     int32_t jumpedForward = 0;
-    sf::Texture boyTexture;
-    sf::Texture girlTexture;
+    // The two person pictures; the mission set-up points `texture` at one of them.
+    const sf::Texture* boyTexture = nullptr;
+    const sf::Texture* girlTexture = nullptr;
 
     void update();
 };

@@ -4,6 +4,7 @@
 
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
+#include "app/AssetStore.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 #include "overlay/Hud.h"
@@ -24,8 +25,8 @@ bool openFor(const CityMap& city, int x, int y, int level) {
 
 Player::Player() {
     loadSound("sounds/step.wav");
-    boyTexture.loadFromFile("images/man.png");
-    girlTexture.loadFromFile("images/girl.png");
+    boyTexture = &assetStore().picture("images/man.png");
+    girlTexture = &assetStore().picture("images/girl.png");
 }
 
 void Player::update() {

@@ -26,8 +26,9 @@ public:
     int32_t stunCount = 0;
     int32_t jumping = 0;
     int32_t gapStepTaken = 0;
-    sf::Texture boyTexture;
-    sf::Texture girlTexture;
+    // The two person pictures; the mission set-up points `texture` at one of them.
+    const sf::Texture* boyTexture = nullptr;
+    const sf::Texture* girlTexture = nullptr;
 
     void update();
 };

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/AssetStore.h"
 #include "app/Frame.h"
 #include "app/GameState.h"
 #include "app/MissionSetup.h"
@@ -28,6 +29,8 @@ Game::Game(GameInput input)
     gameState = GameState::Intro;
     bindings.resetToDefaults();
 }
+
+Game::~Game() { assetStore().stopDecoding(); }
 
 bool Game::start() {
     window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
@@ -69,6 +72,7 @@ bool Game::start() {
 }
 
 void Game::step() {
+    assetStore().handOverDecoded();  // pictures decoded meanwhile become textures
     switch (gameState) {
         case GameState::Intro: intro(); break;
         case GameState::ChooseHero: chooseHero(); break;

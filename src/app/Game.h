@@ -25,6 +25,8 @@ class Game {
 public:
     // Takes events and keyboard state from the window unless `input` is given.
     explicit Game(GameInput input = GameInput());
+    // Lets the background picture decoding finish before the game goes.
+    ~Game();
 
     // Opens the window, loads the font and the music, builds the views and
     // screens. False when the font cannot be loaded (nothing is drawn then).

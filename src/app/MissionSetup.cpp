@@ -6,6 +6,7 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetStore.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
@@ -45,6 +46,8 @@ void setUpMission(CityMap& city, Grenade& grenade, Player& player, Hostage& host
                   std::vector<sf::Vector3i>& antStartCells, int& antCount, bool heroIsGirl, int rescuedCount,
                   bool& greetingPending) {
     greetingPending = true;
+    // Every picture the movers show is in place before they are: play draws them next.
+    assetStore().finishLoading();
     const sf::Vector3i spot = hostageSpots[std::rand() % 22];
 
     place(grenade, city, {52, 126, 1});
@@ -54,18 +57,19 @@ void setUpMission(CityMap& city, Grenade& grenade, Player& player, Hostage& host
     player.health = 20;
     player.ammo = 20;
     moverRoster.hero = &player;
+    // The shared picture itself, not a copy of it.
+    player.texture = heroIsGirl ? player.girlTexture : player.boyTexture;
     place(player, city, {62, 137, 1});
     player.state = PlayerState::Rising;
-    player.texture = heroIsGirl ? player.girlTexture : player.boyTexture;
     player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false;
 
     hostage.health = 20;
     moverRoster.hostage = &hostage;
+    // The hostage is always of the other sex.
+    hostage.texture = heroIsGirl ? hostage.boyTexture : hostage.girlTexture;
     place(hostage, city, spot);
     hostage.wantsJump = hostage.fallCount = hostage.stunCount = hostage.jumpedForward = 0;
     hostage.state = HostageState::Waiting;
-    // The hostage is always of the other sex.
-    hostage.texture = heroIsGirl ? hostage.boyTexture : hostage.girlTexture;
 
     const int wanted = 5 * (rescuedCount + 1);
     if (antCount > wanted) {

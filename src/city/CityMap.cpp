@@ -6,8 +6,8 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetStore.h"
 #include "city/CityTable.h"
-#include "city/MoverFrames.h"
 #include "city/MoverRoster.h"
 
 namespace {
@@ -33,17 +33,14 @@ CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std:
       cellSize(256),
       viewChangeRequested(false),
       requestedView(0) {
-    // Every tile sprite points into this vector: it must never reallocate.
-    textures.reserve(2);
     loadTexture("images/Suelo.png");
     loadTexture("images/Cubo1.png");
     build(rows);
 }
 
 void CityMap::loadTexture(const std::string& path) {
-    sf::Texture texture;
-    texture.loadFromFile(path);  // SFML reports a failure itself; the empty texture is kept
-    textures.push_back(texture);
+    // A picture that does not load stays empty: tiles that use it show nothing.
+    textures.push_back(&assetStore().picture(path));
 }
 
 Tile CityMap::makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind) {
@@ -55,49 +52,29 @@ Tile CityMap::makeTile(unsigned int cellSize, unsigned int pictureHeight, const 
 }
 
 void CityMap::build(const std::vector<std::string>& rows) {
-    const sf::Texture& floorTexture = textures[0];
-    const sf::Texture& blockTexture = textures[1];
-    const unsigned int cells = width * height;
-
-    Grid city(levels);
-    city[0].assign(cells, makeTile(cellSize, 1, floorTexture, TileKind::Floor));
-    const Tile emptyTile = makeTile(cellSize, 1, floorTexture, TileKind::Empty);
-    const Tile blockTile = makeTile(cellSize, 2, blockTexture, TileKind::Block);
+    const std::size_t cells = static_cast<std::size_t>(width) * height;
+    builtKinds.assign(cells * levels, TileKind::Empty);
+    std::fill_n(builtKinds.begin(), cells, static_cast<std::uint8_t>(TileKind::Floor));
     for (unsigned int level = 1; level <= kTableLevels; ++level) {
-        Level& tiles = city[level];
-        tiles.reserve(cells);
         for (unsigned int y = 0; y < height; ++y) {
             const std::string& row = rows[(level - 1) * height + y];
-            for (unsigned int x = 0; x < width; ++x) tiles.push_back(row[x] == '#' ? blockTile : emptyTile);
+            for (unsigned int x = 0; x < width; ++x)
+                if (row[x] == '#') builtKinds[cellIndex(x, y, level)] = TileKind::Block;
         }
     }
-    city[kLevels - 1].assign(cells, emptyTile);
-
-    // The turned copies: where the tile of cell (x, y) of the city lands in each.
-    for (int copy = 0; copy < 4; ++copy) {
-        Grid& turned = viewCopies[copy];
-        turned.assign(levels, Level(cells));
-        for (unsigned int level = 0; level < levels; ++level) {
-            for (unsigned int y = 0; y < height; ++y) {
-                for (unsigned int x = 0; x < width; ++x) {
-                    unsigned int tx = x, ty = y;
-                    switch (copy) {
-                        case 1: tx = width - 1 - y; ty = x; break;
-                        case 2: tx = width - 1 - x; ty = height - 1 - y; break;
-                        case 3: tx = y; ty = width - 1 - x; break;
-                        default: break;
-                    }
-                    Tile& tile = turned[level][ty * width + tx];
-                    tile = city[level][y * width + x];
-                    tile.sprite.setPosition(isoPosition(tx, ty, level));
-                }
-            }
-        }
-    }
-    grid = viewCopies[0];
+    shownKinds = builtKinds;
 }
 
-int CityMap::kindAt(int x, int y, int level) const { return grid[level][y * width + x].kind; }
+sf::Vector2i CityMap::turnedCell(int view, int x, int y) const {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    switch (view) {
+        case 1: return {w - 1 - y, x};
+        case 2: return {w - 1 - x, h - 1 - y};
+        case 3: return {y, w - 1 - x};
+        default: return {x, y};
+    }
+}
 
 int CityMap::occupantAt(int x, int y, int level) const {
     const MoverRoster& roster = moverRoster;
@@ -137,50 +114,15 @@ sf::Vector2f CityMap::isoPosition(int x, int y, int level) const {
     return {static_cast<float>(worldX), static_cast<float>(worldY)};
 }
 
-void CityMap::draw(sf::RenderTarget& target) {
-    Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
-    const int antsInPlay = ants != nullptr ? std::min<int>(antCount, static_cast<int>(ants->size())) : 0;
-    for (int level = 0; level < static_cast<int>(levels); ++level) {
-        const Level& tiles = grid[level];
-        for (int y = 0; y < static_cast<int>(height); ++y) {
-            for (int x = 0; x < static_cast<int>(width); ++x) {
-                const Tile& tile = tiles[y * width + x];
-                if (tile.kind != TileKind::Empty) target.draw(tile.sprite);
-                if (standsIn(hero, x, y, level)) {
-                    hero->sprite.setPosition(isoPosition(x, y, level));
-                    hero->sprite.setTextureRect(heroFrame(hero->facing, hero->state));
-                    target.draw(hero->sprite);
-                }
-                if (standsIn(hostage, x, y, level)) {
-                    hostage->sprite.setPosition(isoPosition(x, y, level));
-                    hostage->sprite.setTextureRect(hostageFrame(hostage->facing, hostage->state));
-                    target.draw(hostage->sprite);
-                }
-                if (grenade != nullptr && grenade->phase != GrenadePhase::Ready && standsIn(grenade, x, y, level)) {
-                    grenade->sprite.setPosition(isoPosition(x, y, level));
-                    grenade->sprite.setTextureRect(nextGrenadeFrame(*grenade));
-                    target.draw(grenade->sprite);
-                }
-                // Ants walk the ground: they are painted with level 1 at their column and row.
-                if (level != 1) continue;
-                for (int i = 0; i < antsInPlay; ++i) {
-                    Ant& ant = (*ants)[i];
-                    if (ant.x != x || ant.y != y) continue;
-                    const sf::IntRect frame = nextAntFrame(ant);  // the walk frame advances, drawn or not
-                    // A blasted ant is gone: not drawn, its sprite stays as last shown.
-                    if (ant.state == AntState::Blasted || ant.state == AntState::BlastedCounted) continue;
-                    ant.sprite.setPosition(isoPosition(x, y, 1));
-                    ant.sprite.setTextureRect(frame);
-                    target.draw(ant.sprite);
-                }
-            }
-        }
-    }
-}
-
 void CityMap::turnView(int view) {
     if (view == currentView) return;
-    grid = viewCopies[view];
+    // The shown city: every cell of the city as built moved to its place in the view.
+    for (int level = 0; level < static_cast<int>(levels); ++level)
+        for (int y = 0; y < static_cast<int>(height); ++y)
+            for (int x = 0; x < static_cast<int>(width); ++x) {
+                const sf::Vector2i cell = turnedCell(view, x, y);
+                shownKinds[cellIndex(cell.x, cell.y, level)] = builtKinds[cellIndex(x, y, level)];
+            }
     const int a = (((currentView - view) % 4) + 4) % 4;
     currentView = view;
 
@@ -207,7 +149,7 @@ void CityMap::turnView(int view) {
 }
 
 void CityMap::resetView() {
-    grid = viewCopies[0];
+    shownKinds = builtKinds;
     currentView = 0;
     viewChangeRequested = false;
     requestedView = 0;

@@ -2,7 +2,7 @@
 
 #include <SFML/Graphics.hpp>
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,19 +12,19 @@ class Player;
 class Hostage;
 class Ant;
 
-// One cell of the city: its ready-made picture and what it is.
+// One cell as a ready-made picture: what the plain, one-sprite-per-cell way
+// of painting the city draws.
 struct Tile {
     sf::Sprite sprite;
     int kind = TileKind::Empty;
 };
 
-// The walled city: 148 x 148 cells in 9 levels, the grid that is shown and
-// four copies of it turned by quarter turns, one per camera view.
+// The walled city: 148 x 148 cells in 9 levels, shown in one of four views
+// turned by quarter turns. It keeps one byte per cell for the city as built
+// and one for the view shown; a tile's picture and place are worked out when
+// it is drawn.
 class CityMap {
 public:
-    using Level = std::vector<Tile>;
-    using Grid = std::vector<Level>;
-
     // Builds the city from the table compiled into the game.
     CityMap(unsigned int width, unsigned int height);
     // Builds a city from other text rows (7 levels x height rows of width
@@ -35,9 +35,8 @@ public:
     unsigned int height;
     unsigned int levels;
     int currentView;
-    Grid grid;
-    std::array<Grid, 4> viewCopies;
-    std::vector<sf::Texture> textures;
+    // The tile pictures, shared: element 0 the floor, element 1 the block.
+    std::vector<const sf::Texture*> textures;
     Player* hero = nullptr;
     Hostage* hostage = nullptr;
     std::vector<Ant>* ants = nullptr;
@@ -49,17 +48,30 @@ public:
     void loadTexture(const std::string& path);
     static Tile makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind);
 
-    int kindAt(int x, int y, int level) const;
+    int kindAt(int x, int y, int level) const { return shownKinds[cellIndex(x, y, level)]; }
     int occupantAt(int x, int y, int level) const;
     void hitAntsAt(int x, int y, int level);
 
     // World position of a cell in the isometric projection.
     sf::Vector2f isoPosition(int x, int y, int level) const;
-    // Paints the whole city with every mover, back to front.
+    // Paints the city with every mover, back to front: level by level, row by
+    // row, column by column, each mover right after the tile of its cell. Only
+    // tiles whose picture can reach the target's view are sent, in batches of
+    // one picture; every mover's sprite and frame counters change as if all
+    // of them were painted.
     void draw(sf::RenderTarget& target);
     void turnView(int view);
     void resetView();
 
 private:
+    std::size_t cellIndex(int x, int y, int level) const {
+        return (static_cast<std::size_t>(level) * height + static_cast<std::size_t>(y)) * width +
+               static_cast<std::size_t>(x);
+    }
     void build(const std::vector<std::string>& rows);
+    // Where the tile of cell (x, y) of the city as built lies in a view.
+    sf::Vector2i turnedCell(int view, int x, int y) const;
+
+    std::vector<std::uint8_t> builtKinds;  // the city as built: view 0
+    std::vector<std::uint8_t> shownKinds;  // the city as the current view shows it
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/AssetStore.h"
+
 namespace {
 
 const sf::Color black(0, 0, 0, 255);
@@ -11,6 +13,12 @@ const sf::Color darkBlue(48, 48, 144, 255);
 const char* const introFiles[] = {"images/intro_white.png", "images/intro_cyan.png", "images/intro_green.png",
                                   "images/intro_pink.png",  "images/intro_red.png",  "images/intro_blue.png",
                                   "images/intro_black.png"};
+
+const char* const storyFile = "images/story.png";
+
+// A screen's picture may still be decoding when the screen first shows: wait
+// for its pixels, then show the whole picture.
+void showWhole(sf::Sprite& sprite, const char* file) { sprite.setTexture(assetStore().ready(file), true); }
 
 const char* const storyTexts[9] = {"\n WELCOME TO ....",
                                    " After a long journey you see",
@@ -68,23 +76,20 @@ MenuScreens::MenuScreens(const sf::Font& gameFont)
     setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
     setText(promptText, gameFont, "PRESS ANY KEY", cs, grey, 7 * csf + 97, 384);
 
-    // Bind the sprites only once every texture is in place: a growing vector
-    // moves its elements and would leave sprites pointing at stale copies.
+    // The pictures decode in the background; each screen waits for its own
+    // picture when it first shows it (see showWhole).
     for (const char* file : introFiles) {
-        introTextures.emplace_back();
-        introTextures.back().loadFromFile(file);
+        introTextures.push_back(&assetStore().picture(file));
         introSprites.emplace_back();
-    }
-    for (std::size_t i = 0; i < introSprites.size(); ++i) {
-        introSprites[i].setTexture(introTextures[i]);
-        introSprites[i].setPosition(0, 0);
+        introSprites.back().setTexture(*introTextures.back());
+        introSprites.back().setPosition(0, 0);
     }
 
     setRect(questionBar, 320, 15, black, 160, 385);
     setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
 
-    storyTexture.loadFromFile("images/story.png");
-    storySprite.setTexture(storyTexture);
+    storyTexture = &assetStore().picture(storyFile);
+    storySprite.setTexture(*storyTexture);
     storySprite.setPosition(0, 0);
     setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
     for (int line = 1; line < 9; ++line)
@@ -119,7 +124,9 @@ void MenuScreens::refreshOptionLines() {
 }
 
 void MenuScreens::drawIntroFrame(sf::RenderTarget& target) {
-    target.draw(introSprites[static_cast<std::size_t>(introIndex)]);
+    const std::size_t index = static_cast<std::size_t>(introIndex);
+    showWhole(introSprites[index], introFiles[index]);
+    target.draw(introSprites[index]);
     introIndex = (introIndex + 1) % static_cast<int>(introSprites.size());
 }
 
@@ -131,6 +138,7 @@ sf::Color questionBlink(const sf::Color& c) {
 } // namespace
 
 void MenuScreens::drawQuestion(sf::RenderTarget& target) {
+    showWhole(introSprites.back(), introFiles[introSprites.size() - 1]);
     target.draw(introSprites.back());
     target.draw(questionBar);
     target.draw(questionText);
@@ -139,6 +147,7 @@ void MenuScreens::drawQuestion(sf::RenderTarget& target) {
 }
 
 void MenuScreens::drawStory(sf::RenderTarget& target) {
+    showWhole(storySprite, storyFile);
     target.draw(storySprite);
     for (const sf::Text& line : storyLines) target.draw(line);
 }

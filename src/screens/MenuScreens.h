@@ -37,14 +37,14 @@ public:
     sf::RectangleShape promptBar;
     sf::Text promptText;
 
-    std::vector<sf::Texture> introTextures;
+    std::vector<const sf::Texture*> introTextures;  // shared pictures
     std::vector<sf::Sprite> introSprites;
     int introIndex;
 
     sf::RectangleShape questionBar;
     sf::Text questionText;
 
-    sf::Texture storyTexture;
+    const sf::Texture* storyTexture;
     sf::Sprite storySprite;
     std::array<sf::Text, 9> storyLines;
 

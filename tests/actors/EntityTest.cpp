@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ActorWorld.h"
+#include "app/AssetStore.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ TEST(Entity, CellAheadWrapsRoundTheGrid) {
 }
 
 TEST(Entity, PrepareSpriteShowsTheFirstFrameFromTheFeet) {
+    sf::Texture sheet;
+    sheet.create(2048, 1024);
     Entity mover;
-    mover.texture.create(2048, 1024);
+    mover.texture = &sheet;
     mover.sprite.setTextureRect({7, 7, 7, 7});
     mover.prepareSprite();
-    EXPECT_EQ(mover.sprite.getTexture(), &mover.texture);
+    EXPECT_EQ(mover.sprite.getTexture(), &sheet);
     EXPECT_EQ(mover.sprite.getTextureRect(), sf::IntRect(0, 0, 512, 512));
     EXPECT_EQ(mover.sprite.getOrigin(), sf::Vector2f(0.f, 256.f));
 }
@@ -53,23 +56,42 @@ struct SoundProbe : Entity {
 TEST(Entity, SoundIsBoundOnlyWhenItLoads) {
     SoundProbe loaded;
     loaded.loadSound(toneFile());
-    EXPECT_EQ(loaded.stepSound.getBuffer(), &loaded.stepBuffer);
+    ASSERT_NE(loaded.stepBuffer, nullptr);
+    EXPECT_EQ(loaded.stepSound.getBuffer(), loaded.stepBuffer);
+    EXPECT_EQ(loaded.stepBuffer->getSampleCount(), 441u);
     EXPECT_FLOAT_EQ(loaded.stepSound.getVolume(), 20.f);
     SoundProbe missing;
     missing.loadSound("sounds/no-such-sound.wav");
     EXPECT_EQ(missing.stepSound.getBuffer(), nullptr);
+    EXPECT_EQ(missing.stepBuffer, nullptr);
+}
+
+TEST(Entity, MoversShareOnePictureAndOneSoundPerFile) {
+    Ant first, second;
+    Player hero;
+    Hostage hostage;
+    EXPECT_EQ(first.texture, second.texture);
+    EXPECT_EQ(first.stepBuffer, second.stepBuffer);
+    EXPECT_EQ(hero.stepBuffer, first.stepBuffer);  // both step the same step
+    EXPECT_EQ(hero.boyTexture, hostage.boyTexture);
+    EXPECT_EQ(hero.girlTexture, hostage.girlTexture);
+    EXPECT_NE(hero.boyTexture, hero.girlTexture);
 }
 
 class AntCopy : public ActorTest {
 protected:
-    // An ant with a picture and a sound of its own making.
+    AntCopy() {
+        sf::Image image;
+        image.create(4, 4, sf::Color(10, 20, 30));
+        picture.loadFromImage(image);
+    }
+    sf::Texture picture;
+    // An ant with a picture and a sound of the test's making.
     std::unique_ptr<Ant> makeOriginal() {
         auto ant = std::make_unique<Ant>();
-        sf::Image picture;
-        picture.create(4, 4, sf::Color(10, 20, 30));
-        ant->texture.loadFromImage(picture);
-        ant->stepBuffer.loadFromFile(toneFile());
-        ant->stepSound.setBuffer(ant->stepBuffer);
+        ant->texture = &picture;
+        ant->stepBuffer = assetStore().sound(toneFile());
+        ant->stepSound.setBuffer(*ant->stepBuffer);
         ant->stepSound.setVolume(20.f);
         ant->prepareSprite();
         ant->x = 33;
@@ -77,12 +99,14 @@ protected:
         ant->biteDamage = 3;
         return ant;
     }
-    static void expectOwnResources(const Ant& copy) {
-        EXPECT_EQ(copy.sprite.getTexture(), &copy.texture);
+    // The copy shows the original's picture and plays its sound.
+    void expectSharedResources(const Ant& copy) const {
+        EXPECT_EQ(copy.sprite.getTexture(), &picture);
+        EXPECT_EQ(copy.texture, &picture);
         EXPECT_EQ(copy.sprite.getTextureRect(), sf::IntRect(0, 0, 512, 512));
-        EXPECT_EQ(copy.texture.getSize(), sf::Vector2u(4, 4));
-        EXPECT_EQ(copy.stepSound.getBuffer(), &copy.stepBuffer);
-        EXPECT_EQ(copy.stepBuffer.getSampleCount(), 441u);
+        ASSERT_NE(copy.stepSound.getBuffer(), nullptr);
+        EXPECT_EQ(copy.stepSound.getBuffer(), copy.stepBuffer);
+        EXPECT_EQ(copy.stepSound.getBuffer()->getSampleCount(), 441u);
         EXPECT_FLOAT_EQ(copy.stepSound.getVolume(), 20.f);
         EXPECT_EQ(copy.x, 33);
         EXPECT_EQ(copy.state, AntState::Turning);
@@ -90,16 +114,16 @@ protected:
     }
 };
 
-TEST_F(AntCopy, CopyShowsAndSoundsItsOwnResourcesAfterTheOriginalIsGone) {
+TEST_F(AntCopy, CopyShowsAndSoundsTheSharedResourcesAfterTheOriginalIsGone) {
     auto original = makeOriginal();
     Ant copy(*original);
     original.reset();
-    expectOwnResources(copy);
+    expectSharedResources(copy);
     copy.stepSound.play();
     EXPECT_EQ(copy.stepSound.getStatus(), sf::Sound::Playing);
 }
 
-TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheirOwnResources) {
+TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheSharedResources) {
     auto original = makeOriginal();
     Ant assigned;
     assigned = *original;
@@ -107,8 +131,8 @@ TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheirOwnResources) {
     list.push_back(*original);
     list.emplace_back();  // the list moves its ants when it grows
     original.reset();
-    expectOwnResources(assigned);
-    expectOwnResources(list.front());
+    expectSharedResources(assigned);
+    expectSharedResources(list.front());
 }
 
 TEST_F(AntCopy, CopyOfAnAntWithoutSoundStaysSilent) {

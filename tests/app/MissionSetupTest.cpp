@@ -10,6 +10,7 @@
 #include "app/MissionSetup.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
+#include "app/AssetStore.h"
 
 namespace {
 
@@ -35,11 +36,12 @@ World& world() {
     return w;
 }
 
-bool sameTexture(const sf::Texture& a, const sf::Texture& b) {
-    const sf::Image ia = a.copyToImage(), ib = b.copyToImage();
-    if (ia.getSize() != ib.getSize()) return false;
-    const std::size_t bytes = ia.getSize().x * ia.getSize().y * 4;
-    return bytes == 0 || std::equal(ia.getPixelsPtr(), ia.getPixelsPtr() + bytes, ib.getPixelsPtr());
+// The mover shows the one shared picture of the file: no copy of it.
+void expectShows(const Entity& mover, const char* file) {
+    const sf::Texture& shared = assetStore().picture(file);
+    EXPECT_EQ(mover.texture, &shared) << file;
+    EXPECT_EQ(mover.sprite.getTexture(), &shared) << file;
+    EXPECT_GT(shared.getSize().x, 0u) << file << " is handed over before play";
 }
 
 }  // namespace
@@ -114,11 +116,13 @@ TEST(MissionSetup, FiveMoreAntsPerRescueAtFreeCellsUpTo101AndBackToFive) {
 TEST(MissionSetup, HostageIsOfTheOtherSexAndWaitsOnEverySpot) {
     World& w = world();
     w.setUp(true, 0);
-    EXPECT_TRUE(sameTexture(w.player.texture, w.player.girlTexture));
-    EXPECT_TRUE(sameTexture(w.hostage.texture, w.hostage.boyTexture));
+    expectShows(w.player, "images/girl.png");
+    expectShows(w.hostage, "images/man.png");
     w.setUp(false, 0);
-    EXPECT_TRUE(sameTexture(w.player.texture, w.player.boyTexture));
-    EXPECT_TRUE(sameTexture(w.hostage.texture, w.hostage.girlTexture));
+    expectShows(w.player, "images/man.png");
+    expectShows(w.hostage, "images/girl.png");
+    for (const Ant& ant : w.ants) expectShows(ant, "images/ant2.png");
+    expectShows(w.grenade, "images/grenade.png");
 
     std::set<int> seen;
     std::srand(3);

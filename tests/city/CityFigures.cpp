@@ -1,5 +1,7 @@
 #include "CityFigures.h"
 
+#include <memory>
+
 #include "city/TileKind.h"
 
 CityFigures measureCity(const std::function<int(int x, int y, int level)>& kind) {
@@ -30,6 +32,15 @@ int tableKind(const std::vector<std::string>& rows, int x, int y, int level) {
 CityMap& builtCity() {
     static CityMap city(148, 148);
     return city;
+}
+
+const CityMap& cityInView(int view) {
+    static std::array<std::unique_ptr<CityMap>, 4> cities;
+    if (!cities[view]) {
+        cities[view] = std::make_unique<CityMap>(148, 148);
+        cities[view]->turnView(view);
+    }
+    return *cities[view];
 }
 
 sf::Vector2i turnedCell(int copy, int x, int y) {

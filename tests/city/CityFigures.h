@@ -25,5 +25,8 @@ int tableKind(const std::vector<std::string>& rows, int x, int y, int level);
 // The city built from the compiled table, shared by every test of this program.
 CityMap& builtCity();
 
+// The built city turned to one of the four views (no movers), shared.
+const CityMap& cityInView(int view);
+
 // Where the cell (x, y) of the city as built lies in turned copy `copy`.
 sf::Vector2i turnedCell(int copy, int x, int y);

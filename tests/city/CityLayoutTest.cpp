@@ -8,7 +8,7 @@
 
 namespace {
 
-int kindIn(int copy, int x, int y, int level) { return builtCity().viewCopies[copy][level][y * 148 + x].kind; }
+int kindIn(int copy, int x, int y, int level) { return cityInView(copy).kindAt(x, y, level); }
 
 TEST(CityLayout, EveryCopyMeetsTheCityFigures) {
     for (int copy = 0; copy < 4; ++copy) {

@@ -24,9 +24,6 @@ TEST(IsoPosition, CellsProjectToTheirWorldPositions) {
                           Case{0, 1, 1, 37888 - 256, 128}, Case{5, 5, 2, 37888, 1280 - 256}}) {
         EXPECT_EQ(city.isoPosition(c.x, c.y, c.level), sf::Vector2f(c.wx, c.wy)) << c.x << "," << c.y << "," << c.level;
     }
-    // Tiles carry the position of their own cell in every copy.
-    for (int copy = 0; copy < 4; ++copy)
-        EXPECT_EQ(city.viewCopies[copy][3][20 * 148 + 30].sprite.getPosition(), city.isoPosition(30, 20, 3));
 }
 
 class TurnedCity : public ::testing::Test {
@@ -100,10 +97,6 @@ TEST_F(TurnedCity, HalfTurnShowsEveryCellMirrored) {
         for (int y = 0; y < 148; ++y)
             for (int x = 0; x < 148; ++x) mismatches += city().kindAt(147 - x, 147 - y, level) != before[i++];
     EXPECT_EQ(mismatches, 0);
-    // The grid shown is the copy of the view, tile for tile.
-    const std::size_t cell = 77 * 148 + 12;
-    EXPECT_EQ(city().grid[4][cell].kind, city().viewCopies[2][4][cell].kind);
-    EXPECT_EQ(city().grid[4][cell].sprite.getPosition(), city().viewCopies[2][4][cell].sprite.getPosition());
 }
 
 // Ants in a row at (70..72, 70): two blasted, one walking.
@@ -200,15 +193,15 @@ TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
         image.create(w, h, colour);
         texture.loadFromImage(image);
     };
-    fill(city.textures[0], 512, 256, sf::Color::Green);
-    fill(city.textures[1], 512, 512, sf::Color::Blue);
-    ASSERT_EQ(city.viewCopies[0][1][69 * 148 + 69].sprite.getTextureRect(), sf::IntRect(0, 0, 512, 512))
-        << "the block picture must be in images/";
-    city.resetView();
+    sf::Texture floor, block, person;
+    fill(floor, 512, 256, sf::Color::Green);
+    fill(block, 512, 512, sf::Color::Blue);
+    city.textures = {&floor, &block};
 
     Player hero;
     hero.city = &city;
-    fill(hero.texture, 2048, 2552, sf::Color::Red);
+    fill(person, 2048, 2552, sf::Color::Red);
+    hero.texture = &person;
     hero.prepareSprite();
     hero.x = hero.y = 70;
     hero.level = 1;

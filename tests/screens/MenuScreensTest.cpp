@@ -7,6 +7,7 @@
 #include "screens/MenuScreens.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
+#include "app/AssetStore.h"
 
 namespace {
 
@@ -120,12 +121,15 @@ TEST_F(MenuScreensTest, Rectangles) {
 TEST_F(MenuScreensTest, PicturesAreLoadedAndEachSpriteShowsItsOwnTexture) {
     ASSERT_EQ(screens.introTextures.size(), 7u);
     ASSERT_EQ(screens.introSprites.size(), 7u);
+    Canvas canvas;
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(screens.introSprites[i].getTexture(), &screens.introTextures[i]) << i;
-        EXPECT_GT(screens.introTextures[i].getSize().x, 0u) << i;
+        screens.drawIntroFrame(canvas.texture);  // a picture is in place when its frame shows
+        EXPECT_EQ(screens.introSprites[i].getTexture(), screens.introTextures[i]) << i;
+        EXPECT_EQ(screens.introSprites[i].getTextureRect(), sf::IntRect(0, 0, 640, 480)) << i;
     }
-    EXPECT_EQ(screens.storySprite.getTexture(), &screens.storyTexture);
-    EXPECT_GT(screens.storyTexture.getSize().x, 0u);
+    screens.drawStory(canvas.texture);
+    EXPECT_EQ(screens.storySprite.getTexture(), screens.storyTexture);
+    EXPECT_EQ(screens.storySprite.getTextureRect(), sf::IntRect(0, 0, 640, 480));
 }
 
 TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
@@ -146,7 +150,8 @@ TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
 TEST_F(MenuScreensTest, IntroFrameDrawsThePictureOfItsIndex) {
     // The seven pictures differ in their corner colour, which tells them apart.
     std::vector<sf::Color> corners;
-    for (const sf::Texture& texture : screens.introTextures) corners.push_back(texture.copyToImage().getPixel(5, 5));
+    assetStore().finishLoading();
+    for (const sf::Texture* texture : screens.introTextures) corners.push_back(texture->copyToImage().getPixel(5, 5));
     for (std::size_t i = 0; i < corners.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) ASSERT_NE(corners[i], corners[j]) << i << " " << j;
 
