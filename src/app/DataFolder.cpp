@@ -5,7 +5,7 @@
 
 // Set by the build: the data folder's path relative to the program's folder.
 #ifndef ZORB_DATA_FROM_PROGRAM
-#define ZORB_DATA_FROM_PROGRAM "../share/zorbelline"
+#define ZORB_DATA_FROM_PROGRAM "../share/games/zorbelline"
 #endif
 
 bool enterInstalledDataFolder() {

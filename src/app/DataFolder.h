@@ -1,8 +1,8 @@
 #pragma once
 
 // An installed game keeps its pictures, sounds and font in a data folder at
-// a fixed place relative to the program (for example /usr/bin/zorbelline
-// and /usr/share/zorbelline). When that folder exists, it becomes the
+// a fixed place relative to the program (for example /usr/games/zorbelline
+// and /usr/share/games/zorbelline). When that folder exists, it becomes the
 // working directory, so that the game's relative paths ("images/...",
 // "sounds/...", "fonts/...") find the files from wherever it was started.
 // In the build folder there is no such folder beside the program, and the
