@@ -4,9 +4,15 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/WindowIcon.h"
@@ -30,6 +36,40 @@ TEST(WindowIcon, TheGeneratedIconIsSetAndOddFilesAreTurnedDown) {
     }
     window.close();
     fs::remove_all(odd);
+}
+
+// A named pipe with nobody writing would hold a plain load forever.
+TEST(WindowIcon, ANamedPipeInPlaceOfTheIconIsTurnedDownAtOnce) {
+    const std::string pipe = "/tmp/zorb_icon_pipe_" + std::to_string(::getpid());
+    ::unlink(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    sf::RenderWindow window(sf::VideoMode(64, 64), "icon test");
+
+    // Should the load wait on the pipe, a writer that comes and goes after
+    // three seconds ends the wait, so that the test fails instead of hanging.
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (returned.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) return;
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool set = setWindowIcon(window, pipe);
+    const auto took = std::chrono::steady_clock::now() - start;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    returned.notify_one();
+    rescuer.join();
+    ::unlink(pipe.c_str());
+
+    EXPECT_FALSE(set);
+    EXPECT_LT(took, std::chrono::seconds(2)) << "the icon load waited on the pipe";
+    EXPECT_TRUE(window.isOpen());
 }
 
 TEST(WindowIcon, TheGeneratedIconIsSquare) {
