@@ -8,6 +8,7 @@ packages=(
   python3 python3-fonttools
   googletest libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "app/Frame.h"
 #include "app/GameState.h"
 #include "app/MissionSetup.h"
+#include "app/WindowIcon.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ Game::~Game() { assetStore().stopDecoding(); }
 
 bool Game::start() {
     window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
+    setWindowIcon(window);
     window.setFramerateLimit(10);
     if (!input.pollEvent) input = windowInput(window);
 

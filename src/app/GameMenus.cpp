@@ -2,6 +2,7 @@
 #include "app/Frame.h"
 #include "app/Game.h"
 #include "app/GameState.h"
+#include "app/WindowIcon.h"
 #include "screens/OptionsInput.h"
 
 void Game::options() {
@@ -29,6 +30,7 @@ void Game::applySettings() {
         window.create(sf::VideoMode(1280, 960, 32), "Zorbelline", sf::Style::Fullscreen);
     else
         window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
+    setWindowIcon(window);
     window.setFramerateLimit(10);
     gameState = GameState::Playing;
 }

@@ -18,7 +18,8 @@ const char* const kGenerated[] = {
     "fonts/zxspectr.ttf",     "images/Suelo.png",       "images/Cubo1.png",     "images/man.png",
     "images/girl.png",        "images/ant2.png",        "images/grenade.png",   "images/intro_white.png",
     "images/intro_cyan.png",  "images/intro_green.png", "images/intro_pink.png", "images/intro_red.png",
-    "images/intro_blue.png",  "images/intro_black.png", "images/story.png",     "sounds/step.wav",
+    "images/intro_blue.png",  "images/intro_black.png", "images/story.png",     "images/icon.png",
+    "sounds/step.wav",
     "sounds/Explosion.wav",   "sounds/music.wav",
 };
 

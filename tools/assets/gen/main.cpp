@@ -1,8 +1,10 @@
 // Draws every picture and sound of the game into a folder:
-//   zorb_assetgen <run folder> <font glyph table>
-// writes images/*.png and sounds/*.wav there. The same sources always give
-// the same bytes.
+//   zorb_assetgen <run folder> <font glyph table> [<icon theme folder>]
+// writes images/*.png and sounds/*.wav there, and the desktop icon at every
+// size into <icon theme folder>/<N>x<N>/apps/zorbelline.png when that is
+// given. The same sources always give the same bytes.
 #include "Figures.h"
+#include "Icon.h"
 #include "Screens.h"
 #include "Sounds.h"
 #include "Tiles.h"
@@ -30,8 +32,8 @@ bool saveSound(const std::vector<sf::Int16>& samples, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: zorb_assetgen <run folder> <glyph table>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: zorb_assetgen <run folder> <glyph table> [<icon theme folder>]\n";
         return 2;
     }
     const std::string run = argv[1];
@@ -53,6 +55,15 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < introSchemes().size(); ++i)
         ok &= savePicture(introPicture(font, static_cast<int>(i)), images + "intro_" + introSchemes()[i] + ".png");
     ok &= savePicture(storyPicture(), images + "story.png");
+    // The window's icon, which the game loads like its other pictures.
+    ok &= savePicture(iconPicture(64), images + "icon.png");
+    if (argc == 4) {
+        for (const unsigned int size : iconSizes()) {
+            const std::string folder = std::string(argv[3]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+            std::filesystem::create_directories(folder);
+            ok &= savePicture(iconPicture(size), folder + "/zorbelline.png");
+        }
+    }
     ok &= saveSound(stepSound(), sounds + "step.wav");
     ok &= saveSound(explosionSound(), sounds + "Explosion.wav");
     ok &= saveSound(musicLoop(), sounds + "music.wav");
