@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "app/Game.h"
@@ -113,7 +114,7 @@ protected:
         Hud* hud = game->player.hud;
         game->player.hud = nullptr;  // the scanner is the game's to light
         const uint64_t now = world.capture();
-        Route route = planRoute(world, moveCount, 3000000);
+        Route route = planRoute(world, moveCount, 1000000);
         world.restore(now);
         game->player.hud = hud;
         return route;
@@ -150,6 +151,7 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
             game->step();
             ++rescue.finding;
         }
+        const int opening = rescue.finding;
         FindingWorld finding(game->city, game->player, spot);
         const Route toHostage = plan(finding, Wait);
         ASSERT_TRUE(toHostage.found) << "no way to the hostage";
@@ -160,6 +162,7 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
         game->step();
         ++rescue.finding;
         ASSERT_EQ(gameState, GameState::HostageFound);
+        EXPECT_EQ(rescue.finding, opening + toHostage.frames + 1);
         const int greeting = stepWhile(GameState::HostageFound);
         ASSERT_EQ(gameState, GameState::Playing);
 

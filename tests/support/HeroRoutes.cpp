@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSize = 148;
+constexpr int kLevels = 9;
 constexpr int kMoveFrameLimit = 100;
 
 struct Visit {
@@ -128,7 +129,7 @@ LeadingWorld::LeadingWorld(const CityMap& city, Player& hero, Hostage& hostage)
     : city(city), hero(hero), hostage(hostage) {
     // Where the hostage ends after one step from each cell it can stand in,
     // then a search back from the cells out of the city.
-    const int levels = static_cast<int>(city.levels);
+    const int levels = kLevels;
     const int cells = levels * kSize * kSize;
     auto index = [](int x, int y, int level) { return (level * kSize + y) * kSize + x; };
     auto standsIn = [&](int x, int y, int level) {
@@ -178,7 +179,7 @@ LeadingWorld::LeadingWorld(const CityMap& city, Player& hero, Hostage& hostage)
 }
 
 int LeadingWorld::stepsOut(int x, int y, int level) const {
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize || level < 1 || level >= static_cast<int>(city.levels)) return -1;
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize || level < 1 || level >= kLevels) return -1;
     return steps[(level * kSize + y) * kSize + x];
 }
 
