@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ActorWorld.h"
 
 namespace {
@@ -78,6 +80,43 @@ TEST_F(ActorTest, JumpFromTheTopLevelStaysInsideTheCity) {
     hero.update();  // the step, taken in the top level, over nothing
     EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.level), sf::Vector3i(40, 43, 8));
     EXPECT_EQ(hero.state, PlayerState::Falling);
+}
+
+// On a block of level 7 the hero stands in the top level: a rise keeps the
+// level, and the hero lands where it stands instead of sinking into the block.
+TEST_F(ActorTest, RiseFromTheTopLevelLandsWhereTheHeroStands) {
+    struct Case {
+        const char* name;
+        bool forward, bitten;
+        int endX;
+    };
+    const Case cases[] = {
+        {"jump in place", false, false, 100},
+        {"forward jump onto the next block", true, false, 101},
+        {"thrown up by a bite", false, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMovers();
+        place(hero, 100, Course::RoofRow, 8, 3);
+        if (c.bitten) {
+            hero.state = PlayerState::Bitten;
+        } else {
+            hero.jumpHeld = true;
+            hero.forwardHeld = c.forward;
+        }
+        hero.update();
+        hero.update();  // the rise, kept in the top level
+        hero.jumpHeld = hero.forwardHeld = false;
+        int lowest = hero.level;
+        for (int i = 0; i < 6; ++i) {
+            hero.update();
+            lowest = std::min(lowest, hero.level);
+        }
+        EXPECT_EQ(lowest, 8) << "the hero sank";
+        EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.level), sf::Vector3i(c.endX, Course::RoofRow, 8));
+        EXPECT_EQ(hero.state, PlayerState::Standing);
+    }
 }
 
 TEST_F(ActorTest, JumpInPlaceRisesAndComesBack) {
