@@ -69,6 +69,8 @@ bool Game::start() {
 }
 
 void Game::step() {
+    const int stateBefore = gameState;
+    messagesShown.clear();
     switch (gameState) {
         case GameState::Intro: intro(); break;
         case GameState::ChooseHero: chooseHero(); break;
@@ -87,6 +89,7 @@ void Game::step() {
         case GameState::TimeUpWait: timeUp(true); break;
         default: pumpEvents(window, input); break;
     }
+    if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
     window.display();
 }
 

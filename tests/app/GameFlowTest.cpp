@@ -1,70 +1,10 @@
 // A whole game stepped frame by frame through the game loop, with a
 // scripted keyboard instead of a real one.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-
-#include "app/Game.h"
-#include "app/GameState.h"
-#include "support/ScriptedInput.h"
+#include "GameDriver.h"
 
 namespace {
 
-class GameFlow : public ::testing::Test {
-protected:
-    ScriptedInput keys;
-    std::unique_ptr<Game> game;
-
-    void SetUp() override {
-        std::srand(11);
-        seedRandomUnit(11);
-        game = std::make_unique<Game>(keys.input());
-        ASSERT_TRUE(game->start());
-        game->window.setFramerateLimit(0);  // tests need not wait for the 10 frames a second
-    }
-
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) game->step();
-    }
-    // Steps until the state changes; returns the frames it took.
-    int framesIn(int state, int limit = 2000) {
-        int frames = 0;
-        while (gameState == state && frames < limit) {
-            game->step();
-            ++frames;
-        }
-        return frames;
-    }
-    // Through the intro, the question (G) and the story into play.
-    void startPlaying() {
-        framesIn(GameState::Intro);
-        keys.press(sf::Keyboard::G);
-        steps(1);
-        keys.release(sf::Keyboard::G);
-        framesIn(GameState::Story);
-        keys.press(sf::Keyboard::Space);
-        steps(1);
-        keys.release(sf::Keyboard::Space);
-        ASSERT_EQ(gameState, GameState::Playing);
-    }
-    // Lets the mission clock run past a second so the next play frame ticks.
-    void waitOneSecond() { std::this_thread::sleep_for(std::chrono::milliseconds(1050)); }
-    // The hero finds the waiting hostage; the greeting pause follows.
-    void findHostage() {
-        Player& hero = game->player;
-        Hostage& hostage = game->hostage;
-        // The hostage stands on solid ground: so does a hero in its cell.
-        hero.x = hostage.x;
-        hero.y = hostage.y;
-        hero.level = hostage.level;
-        hero.state = PlayerState::Standing;
-        steps(1);
-        ASSERT_EQ(gameState, GameState::HostageFound);
-        EXPECT_EQ(framesIn(GameState::HostageFound), 11);
-    }
-};
+using GameFlow = GameDriver;
 
 TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     // Intro: 34 frames, then a new game with the default keys.
