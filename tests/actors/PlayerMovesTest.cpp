@@ -158,6 +158,38 @@ TEST_F(ActorTest, FallsOfFiveLevelsOrMoreStun) {
     }
 }
 
+// A fall onto a mover ends on top of it, one level above the ground, and
+// the step onto the mover counts as a level fallen.
+TEST_F(ActorTest, FallOntoAnAntOrTheHostageEndsOnTopOfIt) {
+    struct Case {
+        const char* name;
+        bool ant;
+        int fromLevel;
+        int endState;
+    };
+    const Case cases[] = {
+        {"onto an ant", true, 3, PlayerState::Standing},
+        {"onto the hostage", false, 3, PlayerState::Standing},
+        {"four levels onto an ant", true, 6, PlayerState::Stunned},
+        {"four levels onto the hostage", false, 6, PlayerState::Stunned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMovers();
+        Ant* ant = c.ant ? &addAnt(70, 70) : nullptr;
+        if (!c.ant) place(hostage, 70, 70, 1);
+        place(hero, 70, 70, c.fromLevel);
+        hero.state = PlayerState::Falling;
+        for (int i = 0; i < 10 && hero.state == PlayerState::Falling; ++i) hero.update();
+        EXPECT_EQ(hero.level, 2);
+        EXPECT_EQ(hero.state, c.endState);
+        if (ant != nullptr) EXPECT_EQ(ant->state, AntState::Stomped);
+        EXPECT_EQ(sf::Vector3i(hostage.x, hostage.y, hostage.level),
+                  c.ant ? sf::Vector3i(140, 140, 1) : sf::Vector3i(70, 70, 1));
+        EXPECT_EQ(hostage.state, HostageState::Waiting);
+    }
+}
+
 TEST_F(ActorTest, StunLastsTwentyOneFrames) {
     place(hero, 40, 40, 6);
     hero.state = PlayerState::Falling;
