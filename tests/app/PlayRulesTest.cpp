@@ -1,6 +1,7 @@
 // The rules of play read through the game loop: which message each event
 // shows, what is counted, what the panel shows, and which keys still count
 // as held when play resumes after another screen.
+#include <functional>
 #include <vector>
 
 #include "GameDriver.h"
@@ -36,9 +37,10 @@ protected:
         mover.level = 1;
         mover.state = state;
     }
-    // The first ant, beside (x, y), bites there at its next chance; the
-    // chance is drawn, so frames are tried until it is taken. False when no
-    // bite came.
+    // The first ant, put at (antX, antY) with its bite due, bites whoever
+    // `arrange` stands beside it. Whether a due bite comes is drawn, so play
+    // frames are tried, each arranged anew, until `bitten` holds; false when
+    // no bite came.
     template <typename Check>
     bool stepUntilBitten(int antX, int antY, Check bitten, const std::function<void()>& arrange) {
         Ant& ant = game->ants[0];
