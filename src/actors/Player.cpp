@@ -108,12 +108,19 @@ void Player::update() {
         }
         case PlayerState::Rising: {
             // The cell above is not looked at, but nothing rises out of the top of the city.
-            if (level + 1 < static_cast<int>(city->levels)) level += 1;
-            if (boosted == 1) {
-                state = PlayerState::Falling;
-            } else if (forwardHeld) {
+            const bool rose = level + 1 < static_cast<int>(city->levels);
+            if (rose) level += 1;
+            if (boosted == 0 && forwardHeld) {
                 jumping = 1;
                 state = PlayerState::Moving;
+            } else if (!rose) {
+                // Kept in the top level, the hero lands where it stands: the cell
+                // below it is what it stood on, not a cell it has just left.
+                boosted = 0;
+                fallCount = 0;
+                state = PlayerState::Standing;
+            } else if (boosted == 1) {
+                state = PlayerState::Falling;
             } else {
                 fallCount = 0;
                 const int left = city->occupantAt(x, y, level - 1);

@@ -75,6 +75,8 @@ bool Game::start() {
 
 void Game::step() {
     assetStore().handOverDecoded();  // pictures decoded meanwhile become textures
+    const int stateBefore = gameState;
+    messagesShown.clear();
     switch (gameState) {
         case GameState::Intro: intro(); break;
         case GameState::ChooseHero: chooseHero(); break;
@@ -93,6 +95,7 @@ void Game::step() {
         case GameState::TimeUpWait: timeUp(true); break;
         default: pumpEvents(window, input); break;
     }
+    if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
     window.display();
 }
 

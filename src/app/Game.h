@@ -67,6 +67,9 @@ public:
     bool greetingPending = true;
     ControlsInputState controls;
 
+    // The event messages drawn in the last frame, in the order shown.
+    std::vector<int> messagesShown;
+
 private:
     // Counts a frame of a timed state; true (and the counter back at 0) when
     // the state has run for limit + 1 frames.
@@ -78,6 +81,10 @@ private:
     // returns the key presses taken while the prompt shows.
     int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState);
     void writeHudValues();
+    void showMessage(int n);
+    // Play resumes after a state that took the key events: the releases it
+    // took never reached the hero, so no key counts as held any more.
+    void forgetHeldKeys();
 
     void intro();
     void chooseHero();

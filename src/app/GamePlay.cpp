@@ -23,6 +23,13 @@ void Game::writeHudValues() {
     hud->hostageHealth = hostage.health;
 }
 
+void Game::showMessage(int n) {
+    messages->show(window, n);
+    messagesShown.push_back(n);
+}
+
+void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
+
 void Game::playing() {
     handlePlayInput(window, input, bindings, player, city);
 
@@ -57,29 +64,29 @@ void Game::playing() {
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
         greetingPending = false;
-        messages->show(window, Greeting);
+        showMessage(Greeting);
         gameState = GameState::HostageFound;
     }
     if (player.state == PlayerState::Eaten) {
-        messages->show(window, HeroEaten);
+        showMessage(HeroEaten);
         gameState = GameState::Caught;
     } else if (player.state == PlayerState::Bitten) {
-        messages->show(window, HeroBitten);
+        showMessage(HeroBitten);
     }
     if (hostage.state == HostageState::Eaten) {
-        messages->show(window, HostageEaten);
+        showMessage(HostageEaten);
         gameState = GameState::Caught;
     } else if (hostage.state == HostageState::Bitten) {
-        messages->show(window, HostageBitten);
+        showMessage(HostageBitten);
     }
     for (int i = 0; i < antCount; ++i) {
         Ant& ant = ants[i];
         if (ant.state == AntState::Stomped) {
-            messages->show(window, AntParalysed);
+            showMessage(AntParalysed);
             ant.state = AntState::StompedCounted;
             paralysedThisAttempt += 1;
         } else if (ant.state == AntState::Blasted) {
-            messages->show(window, GoodShot);
+            showMessage(GoodShot);
             ant.state = AntState::BlastedCounted;
             paralysedThisAttempt += 1;
         }
@@ -92,7 +99,7 @@ void Game::playing() {
         screens->totalScore = gameScore;
         gameState = GameState::TimeUp;
     } else if (!insideCity(hostage.x, hostage.y)) {
-        messages->show(window, RescueBlink);
+        showMessage(RescueBlink);
         gameScore += missionTimer + 10 * paralysedThisAttempt;
         hud->score = gameScore;
         paralysedThisAttempt = 0;
@@ -108,13 +115,13 @@ void Game::pause() {
     beginFrame(window, gameView);
     city.draw(window);
     switch (state) {
-        case GameState::HostageFound: messages->show(window, Greeting); break;
+        case GameState::HostageFound: showMessage(Greeting); break;
         case GameState::Caught:
-            if (player.state == PlayerState::Eaten) messages->show(window, HeroEaten);
-            if (hostage.state == HostageState::Eaten) messages->show(window, HostageEaten);
+            if (player.state == PlayerState::Eaten) showMessage(HeroEaten);
+            if (hostage.state == HostageState::Eaten) showMessage(HostageEaten);
             break;
-        case GameState::TryAgain: messages->show(window, TryAgainBlink); break;
-        case GameState::Rescued: messages->show(window, RescueBlink); break;
+        case GameState::TryAgain: showMessage(TryAgainBlink); break;
+        case GameState::Rescued: showMessage(RescueBlink); break;
         default: break;
     }
     window.setView(panelView);
@@ -126,7 +133,7 @@ void Game::pause() {
     if (state == GameState::HostageFound) {
         // The hero must not walk on by itself when play resumes.
         player.state = PlayerState::Standing;
-        player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false;
+        forgetHeldKeys();
     }
 
     const int limit = (state == GameState::Caught || state == GameState::TryAgain) ? 5 : 10;

@@ -45,6 +45,10 @@ void place(Mover& mover, CityMap& city, const sf::Vector3i& cell) {
 void setUpMission(CityMap& city, Grenade& grenade, Player& player, Hostage& hostage, std::vector<Ant>& ants,
                   std::vector<sf::Vector3i>& antStartCells, int& antCount, bool heroIsGirl, int rescuedCount,
                   bool& greetingPending) {
+    // The camera goes back to the first view before anyone is placed: every
+    // start cell below, and the free cells drawn for new ants, are cells of
+    // the city as built, not of the view that was shown when the attempt ended.
+    city.resetView();
     greetingPending = true;
     // Every picture the movers show is in place before they are: play draws them next.
     assetStore().finishLoading();
@@ -99,6 +103,4 @@ void setUpMission(CityMap& city, Grenade& grenade, Player& player, Hostage& host
     moverRoster.hero = &player;
     moverRoster.hostage = &hostage;
     moverRoster.antCount = antCount;
-
-    city.resetView();
 }

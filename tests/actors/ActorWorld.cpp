@@ -21,6 +21,7 @@ std::vector<std::string> courseRows() {
     putBlock(rows, 51, Course::LedgeRow, 1);
     putBlock(rows, 50, Course::LedgeRow, 2);
     putBlock(rows, 81, Course::BumpRow, 1);
+    blockRow(100, 101, Course::RoofRow, 7);
     return rows;
 }
 

@@ -32,6 +32,9 @@ constexpr int DropRow = 64;
 constexpr int LedgeRow = 68;
 // A lone block at (81, 90, 1) to walk into.
 constexpr int BumpRow = 90;
+// Blocks in the highest level a block can take, at x 100..101 of row 100, level 7:
+// a hero on them stands in the top level.
+constexpr int RoofRow = 100;
 }  // namespace Course
 
 CityMap& fixtureCity();

@@ -127,6 +127,42 @@ TEST_F(GrenadeWorld, DropsOffAnEdgeAndTravelsOn) {
     }
 }
 
+TEST_F(GrenadeWorld, ClimbsATwoLevelWallToItsTop) {
+    launch(20, Course::WallRow, 1, 3, 8);
+    const std::vector<sf::Vector3i> path = {{20, 34, 1}, {20, 34, 2}, {20, 34, 3}, {21, 34, 3}, {22, 34, 3}};
+    const int phases[] = {GrenadePhase::Climbing, GrenadePhase::Climbing, GrenadePhase::Flying, GrenadePhase::Flying,
+                          GrenadePhase::Flying};
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        grenade.update();
+        EXPECT_EQ(grenadeCell(), path[i]) << "frame " << i;
+        EXPECT_EQ(grenade.phase, phases[i]) << "frame " << i;
+        EXPECT_NE(city->kindAt(grenade.x, grenade.y, grenade.level), TileKind::Block) << "frame " << i;
+    }
+}
+
+// Whoever stands where the grenade arrives stops it, also on the step onto
+// a block after a climb and on the ground after a drop from an edge.
+TEST_F(GrenadeWorld, StopsOnAMoverAfterAClimbAndAfterADrop) {
+    place(hostage, 21, Course::StepRow, 2);
+    hostage.state = HostageState::Following;
+    launch(20, Course::StepRow, 1, 3, 8);
+    EXPECT_EQ(flyUntilStopped(), 3);
+    EXPECT_EQ(grenadeCell(), sf::Vector3i(21, Course::StepRow, 2));
+    grenade.update();
+    grenade.update();
+    EXPECT_EQ(hostage.state, HostageState::Eaten);
+
+    resetMovers();
+    Ant& ant = addAnt(53, Course::DropRow);
+    launch(50, Course::DropRow, 2, 3, 8);
+    grenade.blastRadius = 0;
+    EXPECT_EQ(flyUntilStopped(), 5);
+    EXPECT_EQ(grenadeCell(), sf::Vector3i(53, Course::DropRow, 1));
+    grenade.update();
+    grenade.update();
+    EXPECT_EQ(ant.state, AntState::Blasted);
+}
+
 TEST_F(GrenadeWorld, WaitsBeforeABlockWithNoRoomAboveAndBurstsThere) {
     launch(50, Course::LedgeRow, 1, 3, 4);
     EXPECT_EQ(flyUntilStopped(), 4);

@@ -108,6 +108,18 @@ TEST_F(HostageWorld, FallsOfFiveLevelsStunForTwentyOneFrames) {
     }
 }
 
+TEST_F(HostageWorld, ManyShortFallsNeverStun) {
+    place(hero, 45, 40, 1);
+    for (int fall = 0; fall < 6; ++fall) {
+        place(hostage, 40, 40, 3);
+        hostage.state = HostageState::Falling;
+        hostage.update();
+        hostage.update();
+        ASSERT_EQ(hostage.level, 1) << "fall " << fall;
+        EXPECT_EQ(hostage.state, HostageState::Following) << "fall " << fall;
+    }
+}
+
 TEST_F(HostageWorld, BittenHostageRisesAndComesBack) {
     follow(40, 44, 1, 0);
     hostage.state = HostageState::Bitten;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ActorWorld.h"
 
 namespace {
@@ -80,6 +82,43 @@ TEST_F(ActorTest, JumpFromTheTopLevelStaysInsideTheCity) {
     EXPECT_EQ(hero.state, PlayerState::Falling);
 }
 
+// On a block of level 7 the hero stands in the top level: a rise keeps the
+// level, and the hero lands where it stands instead of sinking into the block.
+TEST_F(ActorTest, RiseFromTheTopLevelLandsWhereTheHeroStands) {
+    struct Case {
+        const char* name;
+        bool forward, bitten;
+        int endX;
+    };
+    const Case cases[] = {
+        {"jump in place", false, false, 100},
+        {"forward jump onto the next block", true, false, 101},
+        {"thrown up by a bite", false, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMovers();
+        place(hero, 100, Course::RoofRow, 8, 3);
+        if (c.bitten) {
+            hero.state = PlayerState::Bitten;
+        } else {
+            hero.jumpHeld = true;
+            hero.forwardHeld = c.forward;
+        }
+        hero.update();
+        hero.update();  // the rise, kept in the top level
+        hero.jumpHeld = hero.forwardHeld = false;
+        int lowest = hero.level;
+        for (int i = 0; i < 6; ++i) {
+            hero.update();
+            lowest = std::min(lowest, hero.level);
+        }
+        EXPECT_EQ(lowest, 8) << "the hero sank";
+        EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.level), sf::Vector3i(c.endX, Course::RoofRow, 8));
+        EXPECT_EQ(hero.state, PlayerState::Standing);
+    }
+}
+
 TEST_F(ActorTest, JumpInPlaceRisesAndComesBack) {
     place(hero, 40, 44, 1);
     hero.jumpHeld = true;
@@ -116,6 +155,38 @@ TEST_F(ActorTest, FallsOfFiveLevelsOrMoreStun) {
         EXPECT_EQ(hero.level, 1);
         EXPECT_EQ(hero.state, c.endState);
         EXPECT_EQ(hero.fallCount, 0);
+    }
+}
+
+// A fall onto a mover ends on top of it, one level above the ground, and
+// the step onto the mover counts as a level fallen.
+TEST_F(ActorTest, FallOntoAnAntOrTheHostageEndsOnTopOfIt) {
+    struct Case {
+        const char* name;
+        bool ant;
+        int fromLevel;
+        int endState;
+    };
+    const Case cases[] = {
+        {"onto an ant", true, 3, PlayerState::Standing},
+        {"onto the hostage", false, 3, PlayerState::Standing},
+        {"four levels onto an ant", true, 6, PlayerState::Stunned},
+        {"four levels onto the hostage", false, 6, PlayerState::Stunned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMovers();
+        Ant* ant = c.ant ? &addAnt(70, 70) : nullptr;
+        if (!c.ant) place(hostage, 70, 70, 1);
+        place(hero, 70, 70, c.fromLevel);
+        hero.state = PlayerState::Falling;
+        for (int i = 0; i < 10 && hero.state == PlayerState::Falling; ++i) hero.update();
+        EXPECT_EQ(hero.level, 2);
+        EXPECT_EQ(hero.state, c.endState);
+        if (ant != nullptr) EXPECT_EQ(ant->state, AntState::Stomped);
+        EXPECT_EQ(sf::Vector3i(hostage.x, hostage.y, hostage.level),
+                  c.ant ? sf::Vector3i(140, 140, 1) : sf::Vector3i(70, 70, 1));
+        EXPECT_EQ(hostage.state, HostageState::Waiting);
     }
 }
 

@@ -1,70 +1,10 @@
 // A whole game stepped frame by frame through the game loop, with a
 // scripted keyboard instead of a real one.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-
-#include "app/Game.h"
-#include "app/GameState.h"
-#include "support/ScriptedInput.h"
+#include "GameDriver.h"
 
 namespace {
 
-class GameFlow : public ::testing::Test {
-protected:
-    ScriptedInput keys;
-    std::unique_ptr<Game> game;
-
-    void SetUp() override {
-        std::srand(11);
-        seedRandomUnit(11);
-        game = std::make_unique<Game>(keys.input());
-        ASSERT_TRUE(game->start());
-        game->window.setFramerateLimit(0);  // tests need not wait for the 10 frames a second
-    }
-
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) game->step();
-    }
-    // Steps until the state changes; returns the frames it took.
-    int framesIn(int state, int limit = 2000) {
-        int frames = 0;
-        while (gameState == state && frames < limit) {
-            game->step();
-            ++frames;
-        }
-        return frames;
-    }
-    // Through the intro, the question (G) and the story into play.
-    void startPlaying() {
-        framesIn(GameState::Intro);
-        keys.press(sf::Keyboard::G);
-        steps(1);
-        keys.release(sf::Keyboard::G);
-        framesIn(GameState::Story);
-        keys.press(sf::Keyboard::Space);
-        steps(1);
-        keys.release(sf::Keyboard::Space);
-        ASSERT_EQ(gameState, GameState::Playing);
-    }
-    // Lets the mission clock run past a second so the next play frame ticks.
-    void waitOneSecond() { std::this_thread::sleep_for(std::chrono::milliseconds(1050)); }
-    // The hero finds the waiting hostage; the greeting pause follows.
-    void findHostage() {
-        Player& hero = game->player;
-        Hostage& hostage = game->hostage;
-        // The hostage stands on solid ground: so does a hero in its cell.
-        hero.x = hostage.x;
-        hero.y = hostage.y;
-        hero.level = hostage.level;
-        hero.state = PlayerState::Standing;
-        steps(1);
-        ASSERT_EQ(gameState, GameState::HostageFound);
-        EXPECT_EQ(framesIn(GameState::HostageFound), 11);
-    }
-};
+using GameFlow = GameDriver;
 
 TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     // Intro: 34 frames, then a new game with the default keys.
@@ -83,6 +23,9 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     EXPECT_EQ(gameState, GameState::Story);
     EXPECT_FALSE(game->heroIsGirl);
     EXPECT_EQ(game->hostage.state, HostageState::Waiting);
+    // The panel: BOY under the hero's health (box 2), GIRL under the hostage's (box 3).
+    EXPECT_EQ(game->hud->boyLabel.getPosition(), sf::Vector2f(130, 275));
+    EXPECT_EQ(game->hud->girlLabel.getPosition(), sf::Vector2f(240, 275));
 
     // Keys during the story are lost; after 11 frames it waits for one.
     keys.press(sf::Keyboard::Space);
@@ -176,6 +119,28 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     EXPECT_EQ(game->gameScore, 0);
     EXPECT_EQ(game->hud->score, 0);
     EXPECT_EQ(game->hud->rescued, 0);
+
+    // G and B held together: G wins, and the panel turns to the girl's labels.
+    keys.press(sf::Keyboard::B);
+    keys.press(sf::Keyboard::G);
+    steps(1);
+    keys.release(sf::Keyboard::G);
+    keys.release(sf::Keyboard::B);
+    ASSERT_EQ(gameState, GameState::Story);
+    EXPECT_TRUE(game->heroIsGirl);
+    EXPECT_EQ(game->hud->girlLabel.getPosition(), sf::Vector2f(130, 275));
+    EXPECT_EQ(game->hud->boyLabel.getPosition(), sf::Vector2f(240, 275));
+
+    // A second game that ends without a rescue: the time-up screen shows no lives saved.
+    framesIn(GameState::Story);
+    tap(sf::Keyboard::Space);
+    ASSERT_EQ(gameState, GameState::Playing);
+    game->missionTimer = 0;
+    game->secondClock.restart();
+    steps(1);
+    ASSERT_EQ(gameState, GameState::TimeUp);
+    EXPECT_EQ(game->screens->livesSaved, 0);
+    EXPECT_EQ(game->screens->totalScore, 0);
 
     keys.close();
     steps(1);
@@ -281,6 +246,68 @@ TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
     key(sf::Keyboard::Up);
     key(sf::Keyboard::Return);
     EXPECT_FALSE(game->isOpen());
+}
+
+// RESET and RETURN guard only the rest of their own frame: later a key can
+// be bound again. VOLUMEN and FULLSCREEN reach the game on RETURN.
+TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
+    startPlaying();
+    keys.press(sf::Keyboard::Escape);
+    steps(1);
+    keys.release(sf::Keyboard::Escape);
+    steps(1);
+    ASSERT_EQ(gameState, GameState::Options);
+    tap(sf::Keyboard::Right);  // VOLUMEN 50 -> 60
+    for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Right);  // FULLSCREEN on
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Controls);
+
+    // RESET, then FORWARD gets K.
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Return);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Return);
+    tap(sf::Keyboard::K);
+    EXPECT_EQ(game->bindings.keyOf(Action::Forward), sf::Keyboard::K);
+
+    // RETURN to the options and back: FORWARD gets J.
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Options);
+    for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Controls);
+    tap(sf::Keyboard::Return);
+    tap(sf::Keyboard::J);
+    EXPECT_EQ(game->bindings.keyOf(Action::Forward), sf::Keyboard::J);
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Options);
+
+    // RETURN: the music plays at the new volume in a full-screen window.
+    EXPECT_FLOAT_EQ(game->music.getVolume(), 50.f);
+    for (int i = 0; i < 5; ++i) tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Playing);
+    EXPECT_FLOAT_EQ(game->music.getVolume(), 60.f);
+    EXPECT_GE(game->window.getSize().x, 1280u);
+
+    // And back to a window of 640 x 480.
+    keys.press(sf::Keyboard::Escape);
+    steps(1);
+    keys.release(sf::Keyboard::Escape);
+    steps(1);
+    for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Left);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
 }
 
 }  // namespace

@@ -150,3 +150,21 @@ TEST(MissionSetup, TurnedCameraComesBackToTheFirstView) {
     EXPECT_EQ(w.player.facing, 1);
     EXPECT_EQ(w.city.kindAt(137, 85, 1), TileKind::Empty);
 }
+
+// A rescue with the camera turned: the ants added for the next mission start
+// on open ground of the city as built, whichever view was shown.
+TEST(MissionSetup, NewAntsStartOutsideBlocksAfterARescueInAnyView) {
+    World& w = world();
+    for (int view = 1; view <= 3; ++view) {
+        for (unsigned int seed = 10; seed <= 13; ++seed) {
+            std::srand(seed);
+            w.setUp(true, 0);  // back to the first five ants
+            w.city.turnView(view);
+            w.setUp(true, 1);
+            ASSERT_EQ(w.city.currentView, 0);
+            for (std::size_t i = 5; i < w.ants.size(); ++i)
+                EXPECT_NE(w.city.kindAt(w.ants[i].x, w.ants[i].y, 1), TileKind::Block)
+                    << "view " << view << ", seed " << seed << ", ant at " << w.ants[i].x << "," << w.ants[i].y;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CityFigures.h"
+#include "actors/Ant.h"
 #include "app/MissionSetup.h"
 #include "city/TileKind.h"
 
@@ -60,9 +61,31 @@ TEST(CityLayout, WallGateAndCornersSitWhereEachCopyTurnsThem) {
                     << "copy " << copy << ", cell (" << c.x << ", " << c.y << ", " << level << ")";
         }
     }
-    // the corner (10, 10) as the four views show it
+}
+
+// The game's own turn: an ant on the wall's corner (10, 10) is carried to
+// where each view shows that corner, and the view holds the corner there.
+TEST(CityLayout, TurningTheViewCarriesTheCornerWhereEachViewShowsIt) {
+    CityMap& city = builtCity();
+    std::vector<Ant> ants(1);
+    city.ants = &ants;
+    city.antCount = 1;
     const sf::Vector2i corners[4] = {{10, 10}, {137, 10}, {137, 137}, {10, 137}};
-    for (int copy = 0; copy < 4; ++copy) EXPECT_EQ(turnedCell(copy, 10, 10), corners[copy]);
+    for (int view = 0; view < 4; ++view) {
+        city.resetView();
+        ants[0].x = 10;
+        ants[0].y = 10;
+        ants[0].level = 1;
+        city.turnView(view);
+        EXPECT_EQ(sf::Vector2i(ants[0].x, ants[0].y), corners[view]) << "view " << view;
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(city.kindAt(ants[0].x, ants[0].y, level), TileKind::Block) << "view " << view << ", level " << level;
+        EXPECT_EQ(city.kindAt(corners[view].x == 10 ? 11 : 136, corners[view].y == 10 ? 11 : 136, 1), TileKind::Empty)
+            << "view " << view << ": inside the corner";
+    }
+    city.resetView();
+    city.ants = nullptr;
+    city.antCount = 0;
 }
 
 TEST(CityLayout, StartCellsAreOpenGround) {

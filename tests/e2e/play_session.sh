@@ -11,21 +11,37 @@ mkdir -p "$shots"
 cd "$run_dir"
 "$binary" 2>"$shots/session.stderr" &
 pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT  # a failed check leaves no game behind
 win=$(wait_window "$pid") || fail "no window titled Zorbelline"
 xdotool mousemove --window "$win" 320 240
 xdotool windowfocus "$win" 2>/dev/null || true
 
-shot "$win" "$shots/intro.png"
+# 34 intro frames at 10 a second, then the question blinks yellow and black:
+# from its first picture to the question, the intro holds the screen for
+# about 3.4 s of wall time. Times are those of the screenshots; the first
+# frames may come before the window is found, hence the margin below.
+intro_at="" yellow=0
+for _ in $(seq 1 300); do
+  taken=$(date +%s%N)
+  shot "$win" "$shots/question.png"
+  yellow=$(count "$shots/question.png" 160 385 320 15 '#FFFF00')
+  [ "$yellow" -gt 0 ] && break
+  if [ -z "$intro_at" ] && [ "$(convert "$shots/question.png" -format '%[fx:mean>0.05]' info:)" = 1 ]; then
+    intro_at=$taken
+    cp "$shots/question.png" "$shots/intro.png"
+  fi
+  sleep 0.05
+done
+[ "$yellow" -gt 0 ] || fail "no yellow question bar"
+[ -n "$intro_at" ] || fail "the intro flashed by unseen; 34 frames at 10 a second take 3.4 s"
+intro_ms=$(( (taken - intro_at) / 1000000 ))
+echo "the intro showed for ${intro_ms} ms"
+[ "$intro_ms" -ge 1500 ] || fail "the intro flashed by in ${intro_ms} ms; 34 frames at 10 a second take 3.4 s"
+[ "$intro_ms" -le 15000 ] || fail "the intro took ${intro_ms} ms; 34 frames at 10 a second take 3.4 s"
 size=$(identify -format '%wx%h' "$shots/intro.png")
 [ "$size" = "640x480" ] || fail "window is $size, not 640x480"
 dark=$(count "$shots/intro.png" 0 0 640 480 '#000000')
 [ "$dark" -lt 300000 ] || fail "the intro shows nothing but black ($dark black pixels)"
-
-# 34 intro frames, then the question blinks yellow and black.
-sleep 4.5
-shot "$win" "$shots/question.png"
-yellow=$(count "$shots/question.png" 160 385 320 15 '#FFFF00')
-[ "$yellow" -gt 0 ] || fail "no yellow question bar"
 
 hold g
 sleep 1.6

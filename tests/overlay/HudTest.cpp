@@ -133,15 +133,26 @@ TEST_F(HudTest, DrawingWritesTheCurrentNumbers) {
 TEST_F(HudTest, HeroSexPutsTheRightLabelUnderEachHealth) {
     struct Layout {
         bool heroIsGirl;
-        sf::Vector2f boy, girl;
+        const char* underHero;     // the label under box 2
+        const char* underHostage;  // the label under box 3
     };
-    for (Layout layout : {Layout{false, {130, 275}, {240, 275}}, Layout{true, {240, 275}, {130, 275}},
-                          Layout{false, {130, 275}, {240, 275}}}) {
+    auto labelAt = [&](sf::Vector2f spot) {
+        for (const sf::Text* label : {&hud.boyLabel, &hud.girlLabel})
+            if (label->getPosition() == spot) return label->getString().toAnsiString();
+        return std::string("nothing");
+    };
+    const sf::Vector2f elsewhere(1, 1);
+    for (Layout layout : {Layout{false, "BOY", "GIRL"}, Layout{true, "GIRL", "BOY"}, Layout{false, "BOY", "GIRL"}}) {
+        SCOPED_TRACE(layout.heroIsGirl);
+        // Numbers out of place show whether the layout puts them back into their boxes.
+        hud.heroNumber.setPosition(elsewhere);
+        hud.hostageNumber.setPosition(elsewhere);
         hud.setHeroSex(layout.heroIsGirl);
-        EXPECT_EQ(hud.boyLabel.getPosition(), layout.boy) << layout.heroIsGirl;
-        EXPECT_EQ(hud.girlLabel.getPosition(), layout.girl) << layout.heroIsGirl;
-        EXPECT_EQ(hud.heroNumber.getPosition(), sf::Vector2f(158, 140));
-        EXPECT_EQ(hud.hostageNumber.getPosition(), sf::Vector2f(268, 140));
+        EXPECT_EQ(labelAt({130, 275}), layout.underHero);
+        EXPECT_EQ(labelAt({240, 275}), layout.underHostage);
+        // The boy layout puts both numbers back in their boxes; the girl layout leaves them.
+        EXPECT_EQ(hud.heroNumber.getPosition(), layout.heroIsGirl ? elsewhere : sf::Vector2f(158, 140));
+        EXPECT_EQ(hud.hostageNumber.getPosition(), layout.heroIsGirl ? elsewhere : sf::Vector2f(268, 140));
     }
 }
 
