@@ -87,6 +87,7 @@ void Game::step() {
         case GameState::TimeUpWait: timeUp(true); break;
         default: pumpEvents(window, input); break;
     }
+    if (frameDrawn) frameDrawn();
     window.display();
 }
 
