@@ -42,7 +42,8 @@ SessionRecorder::~SessionRecorder() {
     ::close(fd);
 }
 
-bool SessionRecorder::open(const std::string& path, const SessionHeader& header, std::string& error) {
+bool SessionRecorder::open(const std::string& path, const SessionHeader& header, std::string& error,
+                           std::function<sf::Time()> clock) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::string("cannot write it: ") + std::strerror(errno);
@@ -54,8 +55,8 @@ bool SessionRecorder::open(const std::string& path, const SessionHeader& header,
         return false;
     }
     frame.reserve(1 << 16);
-    setGameTimeSource([this] {
-        const sf::Time now = realGameTime();
+    setGameTimeSource([this, clock] {
+        const sf::Time now = clock();
         SessionItem item;
         item.kind = SessionItem::Time;
         item.micros = now.asMicroseconds();
@@ -66,10 +67,10 @@ bool SessionRecorder::open(const std::string& path, const SessionHeader& header,
     return true;
 }
 
-GameInput SessionRecorder::input(sf::Window& window) {
+GameInput SessionRecorder::input(GameInput source) {
     GameInput recorded;
-    recorded.pollEvent = [this, &window](sf::Event& event) {
-        if (!window.pollEvent(event)) {
+    recorded.pollEvent = [this, poll = source.pollEvent](sf::Event& event) {
+        if (!poll(event)) {
             SessionItem none;
             none.kind = SessionItem::NoEvent;
             add(none);
@@ -78,8 +79,8 @@ GameInput SessionRecorder::input(sf::Window& window) {
         add(SessionItem::fromEvent(event));
         return true;
     };
-    recorded.isKeyPressed = [this](sf::Keyboard::Key key) {
-        const bool down = sf::Keyboard::isKeyPressed(key);
+    recorded.isKeyPressed = [this, isDown = source.isKeyPressed](sf::Keyboard::Key key) {
+        const bool down = isDown(key);
         SessionItem item;
         item.kind = down ? SessionItem::KeyDown : SessionItem::KeyUp;
         item.key = static_cast<int8_t>(key);

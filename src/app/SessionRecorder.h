@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SFML/Window/Window.hpp>
-
+#include <functional>
 #include <string>
 
+#include "app/GameClock.h"
 #include "app/GameInput.h"
 #include "app/SessionFile.h"
 
@@ -19,10 +19,12 @@ public:
     ~SessionRecorder();
 
     // Creates the file and writes its header; from now on every time reading is
-    // recorded. False with a one-line reason when the file cannot be written.
-    bool open(const std::string& path, const SessionHeader& header, std::string& error);
-    // The events and keyboard of `window`, recorded as the game takes them.
-    GameInput input(sf::Window& window);
+    // taken from `clock` and recorded. False with a one-line reason when the
+    // file cannot be written.
+    bool open(const std::string& path, const SessionHeader& header, std::string& error,
+              std::function<sf::Time()> clock = realGameTime);
+    // What `source` answers (the window and keyboard in play), recorded as the game takes it.
+    GameInput input(GameInput source);
     // Writes the frame taken so far.
     void endFrame();
     // Writes the end mark and closes the file.

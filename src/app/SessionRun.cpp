@@ -49,7 +49,7 @@ int recordSession(const CommandLine& options) {
 
     long frame = 0;
     Game game;
-    game.input = recorder.input(game.window);
+    game.input = recorder.input(windowInput(game.window));
     if (!game.start()) return -1;
     saveShots(game, options, frame);
     recorder.endFrame();
