@@ -54,8 +54,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (!options.error.empty()) return options;
     if (!options.recordFile.empty() && !options.replayFile.empty())
         options.error = "--record and --replay cannot be used together";
-    else if ((options.fast || options.check) && options.replayFile.empty())
-        options.error = std::string(options.fast ? "--fast" : "--check") + " works only with --replay";
+    else if (options.fast && options.replayFile.empty())
+        options.error = "--fast works only with --replay";
+    else if (options.check && options.replayFile.empty() && options.recordFile.empty())
+        options.error = "--check works only with --replay or --record";
     else if (options.shotsFolder.empty() != options.shotFrames.empty())
         options.error = "--shots and --shot-frames go together";
     else if (!options.shotsFolder.empty() && options.recordFile.empty() && options.replayFile.empty())
@@ -64,12 +66,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: zorbelline [--record FILE | --replay FILE [--fast] [--check]]\n"
+    out << "usage: zorbelline [--record FILE [--check] | --replay FILE [--fast] [--check]]\n"
            "                  [--shots FOLDER --shot-frames N,N,...]\n"
            "  --record FILE       play, and write the session to FILE as it goes\n"
            "  --replay FILE       play a recorded session back, frame by frame\n"
            "  --fast              with --replay: no frame limit\n"
            "  --check             with --replay: unseen and as fast as possible; print the final state\n"
+           "                      (with --record: print the state the session ended in)\n"
            "  --shots FOLDER      with --record or --replay: save frames N,N,... as FOLDER/frame-N.png\n"
            "  --help              print this and exit\n";
 }

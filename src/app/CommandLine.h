@@ -11,6 +11,7 @@ struct CommandLine {
     std::string replayFile;  // --replay FILE: play a recorded session back
     bool fast = false;       // --fast: replay without the frame limit
     bool check = false;      // --check: replay unseen, as fast as possible, and print the final state
+                             // (with --record: print the state the session ended in)
     std::string shotsFolder;  // --shots FOLDER: save the given frames as pictures
     std::set<long> shotFrames;   // --shot-frames N,N,...
     std::string error;       // set when the arguments make no sense (exit status 2)

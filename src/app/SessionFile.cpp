@@ -242,7 +242,6 @@ bool loadSession(const std::string& path, RecordedSession& session, std::string&
     int64_t lastMicros = 0;
     while (in.left() > 0) {
         const std::size_t offset = static_cast<std::size_t>(in.at - bytes.data());
-        const std::string where = headerRead ? frameName(session.frames.size()) : "the header";
         if (session.ended || session.lastFramePartial) {
             error = "corrupt: bytes after the end of the session (byte " + std::to_string(offset) + ")";
             return false;
@@ -253,6 +252,7 @@ bool loadSession(const std::string& path, RecordedSession& session, std::string&
             error = "corrupt: unknown record at byte " + std::to_string(offset);
             return false;
         }
+        const std::string where = tag == 'H' ? "the header" : tag == 'X' ? "the end mark" : frameName(session.frames.size());
         uint64_t length;
         if (!in.varint(length) || length + 4 > in.left()) {
             error = "truncated: the file ends inside " + where;

@@ -59,6 +59,7 @@ int recordSession(const CommandLine& options) {
         recorder.endFrame();
     }
     recorder.finish();
+    if (options.check) std::cout << "frames " << frame << "\n" << describeGameState(game) << std::flush;
     return 0;
 }
 

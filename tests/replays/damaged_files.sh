@@ -56,7 +56,7 @@ expect_refused "other format version" "$work/version2.session" "format version 2
 expect_refused "no header" "$work/no-header.session" "truncated"
 expect_refused "cut in the header" "$work/cut-header.session" "truncated"
 expect_refused "cut in a frame" "$work/cut-frame.session" "truncated"
-expect_refused "cut in the end mark" "$work/cut-end.session" "truncated"
+expect_refused "cut in the end mark" "$work/cut-end.session" "truncated: the file ends inside the end mark"
 expect_refused "a changed byte" "$work/flipped.session" "corrupt"
 expect_refused "bytes after the end" "$work/trailing.session" "corrupt"
 expect_refused "unknown record" "$work/unknown-record.session" "corrupt"
