@@ -43,5 +43,5 @@ void decayScent(int percent);
 
 // Uniform float in [0, 1) from one MT19937 generator seeded once from a random device.
 float randomUnit();
-// Makes randomUnit repeatable (tests and tools).
+// Makes randomUnit repeatable (tests, tools and recorded sessions).
 void seedRandomUnit(unsigned int seed);
