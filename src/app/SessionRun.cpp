@@ -97,11 +97,14 @@ int replaySession(const CommandLine& options) {
             game->step();
             replay.endFrame();
         }
-        if (!session.ended && game->isOpen())
+        if (!session.ended && game->isOpen() && session.lastFramePartial)
+            complain(path, "the recording stops inside frame " + std::to_string(frame) +
+                               ", where the recording game was killed or crashed; the replay got through it");
+        else if (!session.ended && game->isOpen())
             complain(path, "the recording ends after frame " + std::to_string(frame) +
-                               " without its end mark (the recording game stopped there)");
+                               " without its end mark (the recording game was killed or crashed there)");
     } catch (const ReplayCutOff& cut) {
-        complain(path, std::string(cut.what()) + " (the recording game died there)");
+        complain(path, std::string(cut.what()) + ", where the recording game was killed or crashed");
     } catch (const ReplayDiverged& diverged) {
         complain(path, std::string("this game plays the session differently: ") + diverged.what());
         return 3;

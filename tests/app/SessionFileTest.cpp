@@ -25,10 +25,11 @@ SessionItem keyItem(sf::Keyboard::Key key, bool down) {
     item.key = static_cast<int8_t>(key);
     return item;
 }
-SessionItem eventItem(sf::Event::EventType type, sf::Keyboard::Key key = sf::Keyboard::Unknown, bool shift = false) {
+SessionItem eventItem(sf::Event::EventType type, sf::Keyboard::Key key = sf::Keyboard::Unknown, bool shift = false,
+                      bool alt = false, bool control = false, bool system = false) {
     sf::Event event{};
     event.type = type;
-    event.key = {key, false, false, shift, false};
+    event.key = {key, alt, control, shift, system};
     return SessionItem::fromEvent(event);
 }
 SessionItem noEvent() { return SessionItem(); }
@@ -58,7 +59,8 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
         {timeItem(5), timeItem(5), timeItem(1000005), eventItem(sf::Event::KeyPressed, sf::Keyboard::W, true),
          keyItem(sf::Keyboard::G, true), keyItem(sf::Keyboard::Unknown, false), noEvent()},
         {},
-        {eventItem(sf::Event::KeyReleased, sf::Keyboard::Pause), eventItem(sf::Event::MouseMoved),
+        {eventItem(sf::Event::KeyReleased, sf::Keyboard::Pause, false, true, true, true),
+         eventItem(sf::Event::KeyPressed, sf::Keyboard::Unknown), eventItem(sf::Event::MouseMoved),
          eventItem(sf::Event::Closed), timeItem(900)},
     };
     RecordedSession session;
@@ -144,7 +146,7 @@ TEST(SessionReplay, HandsOutTheRecordingInOrderAndStopsWhereTheGameGoesAnotherWa
 TEST(SessionReplay, AnswersAreTheRecordedOnes) {
     RecordedSession session;
     std::string error;
-    ASSERT_TRUE(loadSession(writeSession(SessionHeader(), {{eventItem(sf::Event::KeyReleased, sf::Keyboard::Q, true),
+    ASSERT_TRUE(loadSession(writeSession(SessionHeader(), {{eventItem(sf::Event::KeyReleased, sf::Keyboard::Q, true, true, false, true),
                                                              noEvent(), keyItem(sf::Keyboard::G, false),
                                                              keyItem(sf::Keyboard::G, true), timeItem(2500000)}}),
                             session, error))
@@ -158,6 +160,8 @@ TEST(SessionReplay, AnswersAreTheRecordedOnes) {
     EXPECT_EQ(event.type, sf::Event::KeyReleased);
     EXPECT_EQ(event.key.code, sf::Keyboard::Q);
     EXPECT_TRUE(event.key.shift);
+    EXPECT_TRUE(event.key.alt);
+    EXPECT_TRUE(event.key.system);
     EXPECT_FALSE(event.key.control);
     EXPECT_FALSE(input.pollEvent(event));
     EXPECT_FALSE(input.isKeyPressed(sf::Keyboard::G));
