@@ -1,17 +1,18 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
-//   zorb_session_driver SCENARIO FILE
+//   zorb_session_driver SCENARIO FILE [SEED]
 // SCENARIO is rescue, eaten, options or timeup. The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
-// does not depend on the machine. A scenario that does not reach its goal with
-// one seed is tried with the next. Run from the game's folder (it loads the assets).
+// does not depend on the machine. Exit status 1 when the scenario missed its
+// goal with that seed (tools/replays/record_all.sh then tries the next one).
+// Run from the game's folder (it loads the assets).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,7 +167,7 @@ struct Scenario {
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
-bool startGame(Game& game, Pilot& pilot, int& stage) {
+bool startGame(Pilot& pilot, int& stage) {
     if (stage == 0 && gameState == GameState::ChooseHero) {
         pilot.tap(sf::Keyboard::G);
         stage = 1;
@@ -174,7 +175,6 @@ bool startGame(Game& game, Pilot& pilot, int& stage) {
         pilot.tap(sf::Keyboard::Space);
         stage = 2;
     }
-    (void)game;
     return stage < 2 || gameState != GameState::Playing;
 }
 
@@ -216,7 +216,7 @@ Scenario rescue() {
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
     s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage < 2 && startGame(pilot, *stage)) return true;
         if (*stage == 2) *stage = 3;
         if (game.rescuedCount == 0 && gameState == GameState::Caught) return false;  // eaten: another seed
         if (*stage == 3) {  // to the hostage
@@ -252,8 +252,8 @@ Scenario eaten() {
     Scenario s{"eaten", 100000, 4000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+    s.act = [stage, waited](Game&, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(pilot, *stage)) return true;
         if (*stage == 2) {  // up the street to the ants, and wait there
             if (gameState == GameState::Caught) {
                 pilot.releaseAll();
@@ -295,7 +295,7 @@ Scenario options() {
     auto next = std::make_shared<std::size_t>(0);
     auto waited = std::make_shared<long>(0);
     s.act = [stage, next, waited, menuKeys](Game& game, Pilot& pilot, ScriptedInput& keys, long frame) {
-        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage < 2 && startGame(pilot, *stage)) return true;
         if (*stage == 2) {
             if (game.player.state != PlayerState::Standing && gameState == GameState::Playing) return true;
             if (*next < menuKeys.size()) {
@@ -324,8 +324,8 @@ Scenario timeUp() {
     Scenario s{"timeup", 1000000, 3000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+    s.act = [stage, waited](Game&, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(pilot, *stage)) return true;
         if (*stage == 2 && gameState == GameState::TimeUpWait) {
             pilot.tap(sf::Keyboard::Space);
             *stage = 3;
