@@ -4,7 +4,8 @@
 # ends in the same state as the recorded game.
 set -u
 binary=$1 run_dir=$2 xclose=$3
-. "$(dirname "$0")/lib.bash"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.bash"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -77,4 +78,15 @@ moved=$(compare -metric AE "${play[0]}" "${play[1]}" null: 2>&1) || true
 "$binary" --replay "$work/s.session" --check >"$work/replayed.state" 2>"$work/check.err" ||
   { cat "$work/check.err" >&2; fail "--check failed"; }
 diff -u "$work/recorded.state" "$work/replayed.state" || fail "the replay ends in another state than the recording"
+# Closing the window of a replay ends it, with status 0.
+"$binary" --replay "$here/../replays/timeup.session" 2>/dev/null &
+pid=$!
+win=$(wait_window "$pid") || fail "no window for the replay"
+sleep 1
+"$xclose" "$win"
+wait_exit "$pid" 20
+code=$?
+pid=""
+[ "$code" -eq 0 ] || fail "closing the replay's window ended it with status $code"
+
 echo "replay session: $compared frames alike (${#play[@]} of them in play), same final state"

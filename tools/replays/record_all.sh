@@ -31,7 +31,8 @@ for scenario in "${@:-rescue eaten options timeup}"; do
       [ "$attempt" -lt 30 ] || { echo "$scenario: no seed reached the goal" >&2; exit 1; }
       seed=$(( $(sed -n "s/^$scenario: seed //p" "$log") + 1 ))
     done
-    ./zorbelline --replay "$replays/$scenario.session" --check | diff -u "$replays/$scenario.expected" - ||
+    ./zorbelline --replay "$replays/$scenario.session" --check 2> >(grep -v "vertical sync" >&2) |
+      diff -u "$replays/$scenario.expected" - ||
       { echo "$scenario: the replay does not end as the recording did" >&2; exit 1; }
     echo "$scenario: $(head -1 "$replays/$scenario.expected"), $(stat -c %s "$replays/$scenario.session") bytes," \
          "$(sed -n "s/^$scenario: seed //p" "$log" | sed 's/^/seed /')"
