@@ -10,7 +10,7 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 frames=5,20,40,50,62,70,80,90,100,110,120,130,140,150,160,170,180
-mkdir -p "$work/recorded" "$work/replayed"
+mkdir -p "$work/recorded"
 cd "$run_dir"
 
 "$binary" --record "$work/s.session" --check --shots "$work/recorded" --shot-frames "$frames" \
@@ -45,21 +45,25 @@ pid=""
 [ "$code" -eq 0 ] || { cat "$work/record.err" >&2; fail "the recording game ended with status $code"; }
 echo "recorded: $(stat -c %s "$work/s.session") bytes, $(head -1 "$work/recorded.state")"
 
-# The replay, in its window at the recorded pace; it ends by itself.
-"$binary" --replay "$work/s.session" --shots "$work/replayed" --shot-frames "$frames" 2>"$work/replay.err" &
-pid=$!
-wait_exit "$pid" 120
-code=$?
-pid=""
-[ "$code" -eq 0 ] || { cat "$work/replay.err" >&2; fail "the replay ended with status $code"; }
+# The replay in its window, at the recorded pace and with --fast; it ends by itself.
+for mode in paced fast; do
+  mkdir -p "$work/$mode"
+  "$binary" --replay "$work/s.session" $([ "$mode" = fast ] && echo --fast) \
+    --shots "$work/$mode" --shot-frames "$frames" 2>"$work/replay.err" &
+  pid=$!
+  wait_exit "$pid" 120
+  code=$?
+  pid=""
+  [ "$code" -eq 0 ] || { cat "$work/replay.err" >&2; fail "the $mode replay ended with status $code"; }
 
-compared=0
-for shot in "$work"/recorded/frame-*.png; do
-  name=$(basename "$shot")
-  [ -f "$work/replayed/$name" ] || fail "the replay has no $name"
-  differing=$(compare -metric AE "$shot" "$work/replayed/$name" null: 2>&1) || true
-  [ "$differing" = "0" ] || fail "$name: $differing pixels differ between the recording and the replay"
-  compared=$((compared + 1))
+  compared=0
+  for shot in "$work"/recorded/frame-*.png; do
+    name=$(basename "$shot")
+    [ -f "$work/$mode/$name" ] || fail "the $mode replay has no $name"
+    differing=$(compare -metric AE "$shot" "$work/$mode/$name" null: 2>&1) || true
+    [ "$differing" = "0" ] || fail "$name: $differing pixels differ between the recording and the $mode replay"
+    compared=$((compared + 1))
+  done
 done
 [ "$compared" -ge 12 ] || fail "only $compared frames were recorded"
 # The pictures compared show the game: the story, play with its panel, the options.
