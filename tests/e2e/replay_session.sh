@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records a session played with real key presses, replays it in its window
-# and checks that the replay shows the same pixels at the same frames and
-# ends in the same state as the recorded game.
+# (at the recorded pace and with --fast) and checks that the replay shows the
+# same pixels at the same frames and ends in the same state as the recorded
+# game; closing a replay's window ends it.
 set -u
 binary=$1 run_dir=$2 xclose=$3
 here=$(cd "$(dirname "$0")" && pwd)
