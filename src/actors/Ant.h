@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/Entity.h"
+#include "app/GameClock.h"
 
 // One ant: chases the hero within its sight, bites, roams and follows scent.
 class Ant : public Entity {
@@ -16,7 +17,7 @@ public:
     Entity* target = nullptr;  // the hero, whose cell the ant chases
     int32_t scentDecayPercent = 10;
     int32_t sightRange = 20;
-    sf::Clock thinkClock;
+    GameClock thinkClock;
     int32_t biteDamage = 1;
     int32_t animFrame = 0;
     int32_t turnRight = 0;
@@ -42,5 +43,5 @@ void decayScent(int percent);
 
 // Uniform float in [0, 1) from one MT19937 generator seeded once from a random device.
 float randomUnit();
-// Makes randomUnit repeatable (tests and tools).
+// Makes randomUnit repeatable (tests, tools and recorded sessions).
 void seedRandomUnit(unsigned int seed);

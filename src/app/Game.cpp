@@ -96,6 +96,7 @@ void Game::step() {
         default: pumpEvents(window, input); break;
     }
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
+    if (frameDrawn) frameDrawn();
     window.display();
 }
 

@@ -3,6 +3,7 @@
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/GameClock.h"
 #include "app/GameInput.h"
 #include "app/KeyBindings.h"
 #include "city/CityMap.h"
@@ -52,9 +54,12 @@ public:
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
     sf::Music music;
-    sf::Clock secondClock;
+    GameClock secondClock;
 
     GameInput input;
+    // Called when a frame is drawn, just before it is shown (a recorded
+    // session takes its screenshots here); empty in normal play.
+    std::function<void()> frameDrawn;
 
     // Game-flow variables.
     int frameCounter = 0;

@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/SessionRun.h"
 
 #ifdef _WIN32
 // Ask hybrid-graphics drivers for the faster graphics processor.
@@ -19,7 +21,14 @@ int main(int argc, char** argv) {
     const CommandLineOutcome outcome =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr);
     if (!outcome.runGame) return outcome.exitStatus;
+    // Files named on the command line are where the player meant, before the
+    // installed game moves into its data folder.
+    for (std::string* path : {&options.recordFile, &options.replayFile, &options.shotsFolder})
+        if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     enterInstalledDataFolder();
+    if (!options.recordFile.empty()) return recordSession(options);
+    if (!options.replayFile.empty()) return replaySession(options);
+
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     Game game;
     if (!game.start()) return -1;

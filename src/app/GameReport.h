@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class Game;
+
+// The state a session ends in, as text, one fact a line: game state, score,
+// rescued count, timer, view, settings, hero and hostage (cell, health,
+// state), every ant in play (cell and state). Two runs of one session give
+// the same text.
+std::string describeGameState(const Game& game);

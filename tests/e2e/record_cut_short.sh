@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A recording game that is killed keeps the frames it played: the file replays
+# up to where it stopped (status 0, with a note on the error stream).
+set -u
+binary=$1 run_dir=$2
+. "$(dirname "$0")/lib.bash"
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$run_dir"
+
+"$binary" --record "$work/s.session" 2>/dev/null &
+pid=$!
+wait_window "$pid" >/dev/null || fail "no window titled Zorbelline"
+sleep 2
+kill -TERM "$pid"
+wait "$pid"
+pid=""
+[ -s "$work/s.session" ] || fail "the killed game left no session"
+
+"$binary" --replay "$work/s.session" --check >"$work/state" 2>"$work/err"
+code=$?
+grep -v 'vertical sync' "$work/err" >"$work/note"
+cat "$work/note"
+[ "$code" -eq 0 ] || fail "the cut session replays with status $code"
+grep -q "the recording stops inside frame\|without its end mark" "$work/note" || fail "no note that the recording was cut short"
+frames=$(sed -n 's/^frames //p' "$work/state")
+[ "${frames:-0}" -ge 10 ] || fail "only ${frames:-no} frames replayed of two seconds of play"
+grep -q '^state Intro$' "$work/state" || fail "the replay is not in the intro: $(sed -n 2p "$work/state")"
+echo "cut-short recording: $frames frames replayed"
