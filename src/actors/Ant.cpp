@@ -6,6 +6,7 @@
 
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetFile.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
@@ -49,7 +50,7 @@ void decayScent(int percent) {
 
 Ant::Ant() {
     loadSound("sounds/step.wav");
-    texture.loadFromFile("images/ant2.png");
+    if (isRegularAssetFile("images/ant2.png")) texture.loadFromFile("images/ant2.png");
 }
 
 bool Ant::freeCell(int cellX, int cellY) const {

@@ -1,5 +1,7 @@
 #include "actors/Entity.h"
 
+#include "app/AssetFile.h"
+
 namespace {
 
 constexpr int kGridSize = 148;
@@ -50,7 +52,7 @@ Entity& Entity::operator=(const Entity& other) {
 
 void Entity::loadSound(const std::string& path) {
     // A sound that does not load stays unbound and plays nothing.
-    if (stepBuffer.loadFromFile(path)) {
+    if (isRegularAssetFile(path) && stepBuffer.loadFromFile(path)) {
         stepSound.setBuffer(stepBuffer);
         stepSound.setVolume(kStepVolume);
     }

@@ -6,12 +6,13 @@
 #include "actors/Ant.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetFile.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
 Grenade::Grenade() {
     loadSound("sounds/Explosion.wav");
-    texture.loadFromFile("images/grenade.png");
+    if (isRegularAssetFile("images/grenade.png")) texture.loadFromFile("images/grenade.png");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/Player.h"
+#include "app/AssetFile.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 
@@ -19,8 +20,8 @@ bool openFor(const CityMap& city, int x, int y, int level) {
 
 Hostage::Hostage() {
     loadSound("sounds/step.wav");
-    girlTexture.loadFromFile("images/girl.png");
-    boyTexture.loadFromFile("images/man.png");
+    if (isRegularAssetFile("images/girl.png")) girlTexture.loadFromFile("images/girl.png");
+    if (isRegularAssetFile("images/man.png")) boyTexture.loadFromFile("images/man.png");
 }
 
 void Hostage::update() {

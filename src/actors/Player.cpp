@@ -4,6 +4,7 @@
 
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
+#include "app/AssetFile.h"
 #include "city/CityMap.h"
 #include "city/MoverRoster.h"
 #include "overlay/Hud.h"
@@ -24,8 +25,8 @@ bool openFor(const CityMap& city, int x, int y, int level) {
 
 Player::Player() {
     loadSound("sounds/step.wav");
-    boyTexture.loadFromFile("images/man.png");
-    girlTexture.loadFromFile("images/girl.png");
+    if (isRegularAssetFile("images/man.png")) boyTexture.loadFromFile("images/man.png");
+    if (isRegularAssetFile("images/girl.png")) girlTexture.loadFromFile("images/girl.png");
 }
 
 void Player::update() {

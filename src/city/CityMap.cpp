@@ -6,6 +6,7 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
+#include "app/AssetFile.h"
 #include "city/CityTable.h"
 #include "city/MoverFrames.h"
 #include "city/MoverRoster.h"
@@ -42,7 +43,7 @@ CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std:
 
 void CityMap::loadTexture(const std::string& path) {
     sf::Texture texture;
-    texture.loadFromFile(path);  // SFML reports a failure itself; the empty texture is kept
+    if (isRegularAssetFile(path)) texture.loadFromFile(path);  // a failure is reported; the empty texture is kept
     textures.push_back(texture);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/AssetFile.h"
+
 namespace {
 
 const sf::Color black(0, 0, 0, 255);
@@ -72,7 +74,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont)
     // moves its elements and would leave sprites pointing at stale copies.
     for (const char* file : introFiles) {
         introTextures.emplace_back();
-        introTextures.back().loadFromFile(file);
+        if (isRegularAssetFile(file)) introTextures.back().loadFromFile(file);
         introSprites.emplace_back();
     }
     for (std::size_t i = 0; i < introSprites.size(); ++i) {
@@ -83,7 +85,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont)
     setRect(questionBar, 320, 15, black, 160, 385);
     setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
 
-    storyTexture.loadFromFile("images/story.png");
+    if (isRegularAssetFile("images/story.png")) storyTexture.loadFromFile("images/story.png");
     storySprite.setTexture(storyTexture);
     storySprite.setPosition(0, 0);
     setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
