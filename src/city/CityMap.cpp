@@ -22,6 +22,12 @@ bool standsIn(const Mover* mover, int x, int y, int level) {
     return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
 }
 
+// A mover whose picture could not be loaded shows nothing (SFML would fill its
+// rectangle with white), as a tile without its picture does.
+void drawMover(sf::RenderTarget& target, const sf::Sprite& sprite) {
+    if (sprite.getTexture() != nullptr && sprite.getTexture()->getSize().x > 0) target.draw(sprite);
+}
+
 }  // namespace
 
 CityMap::CityMap(unsigned int width, unsigned int height) : CityMap(width, height, cityTableRows()) {}
@@ -150,17 +156,17 @@ void CityMap::draw(sf::RenderTarget& target) {
                 if (standsIn(hero, x, y, level)) {
                     hero->sprite.setPosition(isoPosition(x, y, level));
                     hero->sprite.setTextureRect(heroFrame(hero->facing, hero->state));
-                    target.draw(hero->sprite);
+                    drawMover(target, hero->sprite);
                 }
                 if (standsIn(hostage, x, y, level)) {
                     hostage->sprite.setPosition(isoPosition(x, y, level));
                     hostage->sprite.setTextureRect(hostageFrame(hostage->facing, hostage->state));
-                    target.draw(hostage->sprite);
+                    drawMover(target, hostage->sprite);
                 }
                 if (grenade != nullptr && grenade->phase != GrenadePhase::Ready && standsIn(grenade, x, y, level)) {
                     grenade->sprite.setPosition(isoPosition(x, y, level));
                     grenade->sprite.setTextureRect(nextGrenadeFrame(*grenade));
-                    target.draw(grenade->sprite);
+                    drawMover(target, grenade->sprite);
                 }
                 // Ants walk the ground: they are painted with level 1 at their column and row.
                 if (level != 1) continue;
@@ -172,7 +178,7 @@ void CityMap::draw(sf::RenderTarget& target) {
                     if (ant.state == AntState::Blasted || ant.state == AntState::BlastedCounted) continue;
                     ant.sprite.setPosition(isoPosition(x, y, 1));
                     ant.sprite.setTextureRect(frame);
-                    target.draw(ant.sprite);
+                    drawMover(target, ant.sprite);
                 }
             }
         }
