@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/DisplayCheck.h"
 #include "app/Game.h"
 
 #ifdef _WIN32
@@ -13,6 +14,7 @@ __declspec(dllexport) int AmdPowerXpressRequestHighPerformance = 1;
 
 int main(int, char**) {
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    if (!displayReachable()) return 1;
     Game game;
     if (!game.start()) return -1;
     while (game.isOpen()) game.step();
