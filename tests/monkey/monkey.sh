@@ -158,8 +158,13 @@ while [ $((SECONDS - started)) -lt "$duration" ]; do
   fi
 done
 release_all
+sanitizer_report() { grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|Sanitizer:DEADLYSIGNAL' "$errors"; }
 kill -0 "$pid" 2>/dev/null || {
-  wait "$pid"; code=$?; cat "$errors" >&2; fail "the game ended by itself (code $code) after $((SECONDS - started)) s"
+  wait "$pid"
+  code=$?
+  grep -vE '^(Setting vertical sync|Failed to load)' "$errors" | head -80 >&2
+  sanitizer_report && fail "sanitizer report after $((SECONDS - started)) s (seed $seed)"
+  fail "the game ended by itself (code $code) after $((SECONDS - started)) s (seed $seed)"
 }
 sample=$(rss)
 [ -n "$sample" ] && last_rss=$sample
@@ -175,7 +180,7 @@ frames=$(wc -l <"$stamps")
 echo "monkey run: seed $seed, $played s of play, $sent keys sent, $frames frames, longest frame gap $gap ms," \
   "resident size first $first_rss kB, last $last_rss kB;" \
   "samples in play $seen_play, options $seen_options, controls $seen_controls"
-if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|Sanitizer:DEADLYSIGNAL' "$errors"; then
+if sanitizer_report; then
   grep -vE '^(Setting vertical sync|Failed to load)' "$errors" | head -80 >&2
   fail "sanitizer report (seed $seed)"
 fi
