@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AssetStore.h"
+#include "app/AssetFile.h"
 #include "app/Frame.h"
 #include "app/GameState.h"
 #include "app/MissionSetup.h"
@@ -39,7 +40,7 @@ bool Game::start() {
     window.setFramerateLimit(10);
     if (!input.pollEvent) input = windowInput(window);
 
-    if (!font.loadFromFile("fonts/zxspectr.ttf")) {
+    if (!isRegularAssetFile("fonts/zxspectr.ttf") || !font.loadFromFile("fonts/zxspectr.ttf")) {
         std::cerr << "Couldn't load font" << std::endl;
         return false;
     }
@@ -64,7 +65,7 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
 
-    music.openFromFile("sounds/music.wav");  // silent when missing; SFML says why
+    if (isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");  // silent when missing
     music.setLoop(true);
     music.setVolume(static_cast<float>(screens->settings.volume));
     music.play();

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/SessionRun.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     for (std::string* path : {&options.recordFile, &options.replayFile, &options.shotsFolder})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     enterInstalledDataFolder();
+    if (!displayReachable()) return 1;
     if (!options.recordFile.empty()) return recordSession(options);
     if (!options.replayFile.empty()) return replaySession(options);
 

@@ -4,13 +4,12 @@
 set -u
 binary=$1 run_dir=$2 xclose=${3:-}
 . "$(dirname "$0")/lib.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch
+work=$scratch
 
 # Close button, with every asset in place.
 cd "$run_dir"
-"$binary" 2>/dev/null &
-pid=$!
+launch /dev/null
 win=$(wait_window "$pid") || fail "no window"
 sleep 1
 "$xclose" "$win"
@@ -22,8 +21,7 @@ code=$?
 mkdir -p "$work/fontonly/fonts"
 cp "$run_dir/fonts/zxspectr.ttf" "$work/fontonly/fonts/"
 cd "$work/fontonly"
-"$binary" 2>"$work/fontonly.stderr" &
-pid=$!
+launch "$work/fontonly.stderr"
 win=$(wait_window "$pid") || { tail -20 "$work/fontonly.stderr" >&2; fail "no window without pictures and sounds"; }
 sleep 5
 kill -0 "$pid" 2>/dev/null || fail "the game stopped without its pictures and sounds"
@@ -40,8 +38,7 @@ code=$?
 mkdir -p "$work/nofont"
 cp -r "$run_dir/images" "$run_dir/sounds" "$work/nofont/" 2>/dev/null
 cd "$work/nofont"
-"$binary" 2>"$work/nofont.stderr" &
-pid=$!
+launch "$work/nofont.stderr"
 wait_exit "$pid" 60
 code=$?
 [ "$code" -eq 255 ] || fail "without the font the exit code is $code, not -1"

@@ -9,9 +9,7 @@ shots="$run_dir/../e2e-shots"
 mkdir -p "$shots"
 
 cd "$run_dir"
-"$binary" 2>"$shots/session.stderr" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT  # a failed check leaves no game behind
+launch "$shots/session.stderr"
 win=$(wait_window "$pid") || fail "no window titled Zorbelline"
 xdotool mousemove --window "$win" 320 240
 xdotool windowfocus "$win" 2>/dev/null || true
@@ -44,16 +42,13 @@ dark=$(count "$shots/intro.png" 0 0 640 480 '#000000')
 [ "$dark" -lt 300000 ] || fail "the intro shows nothing but black ($dark black pixels)"
 
 hold g
-sleep 1.6
-shot "$win" "$shots/story.png"
-grey=$(count "$shots/story.png" 193 384 240 17 '#C0C0C0')
-[ "$grey" -gt 20 ] || fail "no PRESS ANY KEY prompt on the story screen"
+wait_colour "$win" "$shots/story.png" 20 193 384 240 17 '#C0C0C0' 20 ||
+  fail "no PRESS ANY KEY prompt on the story screen"
 
 hold space
-sleep 2
+wait_colour "$win" "$shots/play.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel during play"
+sleep 0.5
 shot "$win" "$shots/play.png"
-magenta=$(count "$shots/play.png" 0 384 640 72 '#FF00FF')
-[ "$magenta" -gt 1000 ] || fail "no HUD panel during play ($magenta magenta pixels)"
 white=$(count "$shots/play.png" 0 0 640 48 '#FFFFFF')
 [ "$white" -gt 20 ] || fail "no status line during play"
 
@@ -64,9 +59,7 @@ sleep 0.5
 shot "$win" "$shots/walk.png"
 
 hold Escape
-sleep 0.5
-shot "$win" "$shots/options.png"
-[ "$(count "$shots/options.png" 0 0 40 40 '#00C0C0')" -gt 1000 ] || fail "no options panel"
+wait_colour "$win" "$shots/options.png" 20 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 [ "$blue" -gt 100 ] || fail "no option lines"
 [ "$(count "$shots/options.png" 97 320 400 16 '#303090')" -eq 0 ] || fail "options screen shows a controls row"

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# A seeded monkey run: the game (best the sanitizer build) under the test X
+# server gets a few minutes of random key presses, releases and holds, the
+# game's own keys more often than others, Escape into the options and the
+# controls screens, a RETURN now and then; then a close request.
+#
+# Fails on a sanitizer report, a crash, an exit status other than 0, a gap of
+# more than 1 s between two shown frames, or memory that keeps growing (the
+# last resident-size sample more than 10% over the first one in play).
+#
+# usage: monkey.sh GAME RUN_DIR XCLOSE FRAME_STAMPS_LIB [SECONDS] [SEED]
+# The seed is printed; give it again to replay the same key sequence.
+set -u
+binary=$1 run_dir=$2 xclose=$3 stamps_lib=$4
+duration=${5:-180}
+seed=${6:-$(( $(date +%s%N) % 32768 ))}
+. "$(dirname "$0")/../e2e/lib.bash"
+echo "monkey run: seed $seed, $duration s"
+RANDOM=$seed
+
+scratch
+work=$scratch
+stamps=$work/frames.txt
+errors=$work/game.stderr
+# Replays: once the game can record its session, pass the recording here so
+# that a failing run can be played back, e.g. record=(--record "$work/../monkey-$seed.replay").
+record=()
+
+# Sanitizer reports go to the game's error stream; a small quarantine keeps
+# the resident size of the sanitizer build steady enough to see real growth.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16:log_path=stderr"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=stderr"
+preload=$stamps_lib
+asan_runtime=$(ldd "$binary" | awk '/libasan/ {print $3}')
+[ -n "$asan_runtime" ] && preload="$asan_runtime $preload"  # the sanitizer runtime must come first
+
+cd "$run_dir"
+ZORB_FRAME_STAMPS=$stamps LD_PRELOAD=$preload launch "$errors" "${record[@]}"
+win=$(wait_window "$pid") || { cat "$errors" >&2; fail "no window"; }
+
+# The game's window: found again after a full-screen switch re-creates it.
+# Leaves its id in $win and its width in $width.
+find_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Zorbelline$' 2>/dev/null | tail -n 1)
+  [ -n "$id" ] || return 1
+  if [ "$id" != "$win" ] || [ -z "${width:-}" ]; then
+    win=$id
+    width=$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^WIDTH=//p')
+    xdotool mousemove --window "$win" 100 100 2>/dev/null
+    xdotool windowfocus "$win" 2>/dev/null || true
+  fi
+}
+find_window || fail "no window"
+rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status" 2>/dev/null; }
+
+# Into play: past the question with the girl or the boy, past the story.
+wait_colour "$win" "$work/shot.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
+if [ $((RANDOM % 2)) -eq 0 ]; then hold g; else hold b; fi
+wait_colour "$win" "$work/shot.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no prompt on the story screen"
+hold space
+wait_colour "$win" "$work/shot.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "never in play"
+first_rss=$(rss)
+last_rss=$first_rss
+echo "in play: resident size $first_rss kB"
+
+# The game's keys (weighted up by appearing more than once) and others.
+game_keys=(w w w w a a d d space space 2 4 6 8 h j k l g b Escape Escape Up Down Down Left Right)
+other_keys=(q e r t y u i o p s f z x c v n m 1 3 5 7 9 0 Tab BackSpace minus period slash F1 F5 Shift_L
+            Control_L Alt_L Home End Delete)
+held=()
+sent=0
+
+pick_key() {
+  if [ $((RANDOM % 4)) -ne 0 ]; then
+    key=${game_keys[RANDOM % ${#game_keys[@]}]}
+  else
+    key=${other_keys[RANDOM % ${#other_keys[@]}]}
+  fi
+}
+press() { xdotool keydown "$1"; sent=$((sent + 1)); }
+release_all() {
+  local k
+  for k in "${held[@]}"; do xdotool keyup "$k"; done
+  held=()
+}
+# pause MS: up to MS milliseconds (under 1000); RANDOM is read here, not in a
+# subshell, so that the seed alone fixes the sequence.
+pause() {
+  local ms=$((RANDOM % $1))
+  sleep "$(printf '0.%03d' "$ms")"
+}
+
+# RETURN on the options screen's EXIT line would end the game before its
+# time: with everything released and the game caught up, look first.
+on_exit_line() {
+  local scale=1
+  [ "${width:-640}" -ge 1280 ] && scale=2
+  shot "$win" "$work/return.png" 2>/dev/null || return 1
+  [ "$(count "$work/return.png" 0 0 $((40 * scale)) $((40 * scale)) '#00C0C0')" -gt 1000 ] &&
+    [ "$(count "$work/return.png" $((97 * scale)) $((289 * scale)) $((16 * scale)) $((16 * scale)) '#303090')" -gt 0 ]
+}
+tap_return() {
+  release_all
+  sleep 0.6
+  find_window || return
+  if on_exit_line; then
+    hold Down
+  else
+    xdotool keydown Return; sent=$((sent + 1)); sleep 0.35; xdotool keyup Return
+  fi
+}
+
+# Which screen a sample shot shows, counted for the summary: the monkey
+# should see the options and the controls, not only play.
+seen_play=0 seen_options=0 seen_controls=0
+screen_seen() {
+  local scale=1
+  [ "${width:-640}" -ge 1280 ] && scale=2
+  shot "$win" "$work/sample.png" 2>/dev/null || return 0
+  if [ "$(count "$work/sample.png" 0 0 $((40 * scale)) $((40 * scale)) '#00C0C0')" -gt 1000 ]; then
+    if [ "$(count "$work/sample.png" $((97 * scale)) $((320 * scale)) $((400 * scale)) $((16 * scale)) '#303090')" -gt 20 ]; then
+      seen_controls=$((seen_controls + 1))
+    else
+      seen_options=$((seen_options + 1))
+    fi
+  else
+    seen_play=$((seen_play + 1))
+  fi
+}
+
+started=$SECONDS
+next_sample=$((SECONDS + 5))
+while [ $((SECONDS - started)) -lt "$duration" ]; do
+  kill -0 "$pid" 2>/dev/null || break
+  roll=$((RANDOM % 100))
+  pick_key
+  if [ "$roll" -lt 3 ]; then
+    tap_return
+  elif [ "$roll" -lt 55 ]; then  # a tap
+    press "$key"; pause 250; xdotool keyup "$key"
+  elif [ "$roll" -lt 75 ]; then  # a key goes down and stays held for a while
+    press "$key"; held+=("$key")
+    [ ${#held[@]} -gt 3 ] && release_all
+  elif [ "$roll" -lt 85 ]; then  # held keys come up
+    release_all
+  else                           # a long hold
+    press "$key"; sleep 1; pause 999; xdotool keyup "$key"
+  fi
+  pause 300
+  if [ "$SECONDS" -ge "$next_sample" ]; then
+    find_window 2>/dev/null
+    sample=$(rss)
+    [ -n "$sample" ] && last_rss=$sample
+    next_sample=$((SECONDS + 5))
+    screen_seen
+
+  fi
+done
+release_all
+sanitizer_report() { grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|Sanitizer:DEADLYSIGNAL' "$errors"; }
+kill -0 "$pid" 2>/dev/null || {
+  wait "$pid"
+  code=$?
+  grep -vE '^(Setting vertical sync|Failed to load)' "$errors" | head -80 >&2
+  sanitizer_report && fail "sanitizer report after $((SECONDS - started)) s (seed $seed)"
+  fail "the game ended by itself (code $code) after $((SECONDS - started)) s (seed $seed)"
+}
+sample=$(rss)
+[ -n "$sample" ] && last_rss=$sample
+played=$((SECONDS - started))
+
+find_window || fail "the window is gone"
+"$xclose" "$win"
+wait_exit "$pid" 60
+code=$?
+
+gap=$(awk 'NR > 1 && $1 - last > max { max = $1 - last } { last = $1 } END { print max + 0 }' "$stamps")
+frames=$(wc -l <"$stamps")
+echo "monkey run: seed $seed, $played s of play, $sent keys sent, $frames frames, longest frame gap $gap ms," \
+  "resident size first $first_rss kB, last $last_rss kB;" \
+  "samples in play $seen_play, options $seen_options, controls $seen_controls"
+if sanitizer_report; then
+  grep -vE '^(Setting vertical sync|Failed to load)' "$errors" | head -80 >&2
+  fail "sanitizer report (seed $seed)"
+fi
+[ "$code" -eq 0 ] || { tail -40 "$errors" >&2; fail "the close request ended the game with code $code (seed $seed)"; }
+if [ "$gap" -gt 1000 ]; then
+  awk 'NR == 1 { first = $1 } NR > 1 && $1 - last > 1000 { printf "a %d ms gap before frame %d, %.1f s after the first\n", $1 - last, NR, ($1 - first) / 1000 } { last = $1 }' "$stamps" >&2
+  fail "a frame gap of $gap ms (seed $seed)"
+fi
+[ "$last_rss" -le $((first_rss * 110 / 100)) ] ||
+  fail "memory grew from $first_rss kB to $last_rss kB (seed $seed)"
+echo "monkey run: ok"
