@@ -107,11 +107,26 @@ int differingPixels(const sf::Image& a, const sf::Image& b) {
     return count;
 }
 
+// Pictures are decoded once per process and shared by every mover, so a game
+// without a sheet must be without it from the start: each one runs in a fresh
+// process of this program (a death test run the thread-safe way) and leaves
+// its picture in a file.
 TEST(MissingSheets, AMoverWithoutItsPictureShowsNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* sheets[] = {"images/man.png", "images/girl.png", "images/ant2.png", "images/grenade.png"};
+    auto shotOf = [](const std::string& sheet) {
+        return testing::TempDir() + "zorb_without_" + fs::path(sheet).stem().string() + ".png";
+    };
+    for (const char* sheet : sheets)
+        EXPECT_EXIT(std::exit(cityWithMovers(sheet).saveToFile(shotOf(sheet)) ? 0 : 1), ::testing::ExitedWithCode(0),
+                    "")
+            << sheet;
+
     const sf::Image complete = cityWithMovers("");
     ASSERT_FALSE(hasWhiteSquare(complete));
-    for (const char* sheet : {"images/man.png", "images/girl.png", "images/ant2.png", "images/grenade.png"}) {
-        const sf::Image without = cityWithMovers(sheet);
+    for (const char* sheet : sheets) {
+        sf::Image without;
+        ASSERT_TRUE(without.loadFromFile(shotOf(sheet))) << sheet;
         EXPECT_FALSE(hasWhiteSquare(without)) << "a white square without " << sheet;
         // The mover stands in view: its picture is missed.
         EXPECT_GT(differingPixels(complete, without), 100) << sheet;
