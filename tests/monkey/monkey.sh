@@ -22,9 +22,11 @@ scratch
 work=$scratch
 stamps=$work/frames.txt
 errors=$work/game.stderr
-# Replays: once the game can record its session, pass the recording here so
-# that a failing run can be played back, e.g. record=(--record "$work/../monkey-$seed.replay").
-record=()
+# The run records its session beside the game's folder: a failure found here
+# is played back, frame for frame, with zorbelline --replay FILE.
+session="$(cd "$run_dir/.." && pwd)/monkey-$seed.session"
+record=(--record "$session")
+echo "monkey run: recording to $session (play it back with: zorbelline --replay $session)"
 
 # Sanitizer reports go to the game's error stream; a small quarantine keeps
 # the resident size of the sanitizer build steady enough to see real growth.
