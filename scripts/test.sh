@@ -33,8 +33,11 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORB_SANITIZE=ON >/
 cmake --build build-asan -j"$(nproc)" || status=1
 ctest --test-dir build-asan --output-on-failure -j2 "$@" || status=$?
 asan=$PWD/build-asan
-bash tests/monkey/monkey.sh "$asan/run/zorbelline" "$asan/run" "$asan/tests/e2e-xclose" \
-  "$asan/tests/libzorb-frame-stamps.so" "${MONKEY_SECONDS:-180}" ${MONKEY_SEED:-} || status=1
+# The monkey run gets its play time plus five minutes for the rest, never more.
+monkey_seconds=${MONKEY_SECONDS:-180}
+timeout -k 10 $((monkey_seconds + 300)) \
+  bash tests/monkey/monkey.sh "$asan/run/zorbelline" "$asan/run" "$asan/tests/e2e-xclose" \
+  "$asan/tests/libzorb-frame-stamps.so" "$monkey_seconds" ${MONKEY_SEED:-} || status=1
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   for report in "$reports"/*; do

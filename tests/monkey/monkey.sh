@@ -8,6 +8,10 @@
 # more than 1 s between two shown frames, or memory that keeps growing (the
 # last resident-size sample more than 10% over the first one in play).
 #
+# No call to the X server may hold the run up: each X tool is given a few
+# seconds, and one that does not answer is ended, told on standard error and
+# counted in the summary (the game's own frame gaps still decide the run).
+#
 # usage: monkey.sh GAME RUN_DIR XCLOSE FRAME_STAMPS_LIB [SECONDS] [SEED]
 # The seed is printed; give it again to replay the same key sequence.
 set -u
@@ -20,6 +24,22 @@ RANDOM=$seed
 
 scratch
 work=$scratch
+stalls=$work/stalls.txt
+: >"$stalls"
+# bounded SECONDS COMMAND...: runs an X tool with a time limit.
+bounded() {
+  local limit=$1 code=0
+  shift
+  timeout -k 2 "$limit" "$@" || code=$?
+  if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then
+    echo "monkey run: '$*' did not answer in $limit s; ended it" | tee -a "$stalls" >&2
+    return 1
+  fi
+  return "$code"
+}
+xdotool() { bounded 10 xdotool "$@"; }
+import() { bounded 20 import "$@"; }
+convert() { bounded 20 convert "$@"; }
 stamps=$work/frames.txt
 errors=$work/game.stderr
 # The run records its session beside the game's folder: a failure found here
@@ -133,6 +153,7 @@ screen_seen() {
 
 started=$SECONDS
 next_sample=$((SECONDS + 5))
+next_word=$((SECONDS + 60))
 while [ $((SECONDS - started)) -lt "$duration" ]; do
   kill -0 "$pid" 2>/dev/null || break
   roll=$((RANDOM % 100))
@@ -156,6 +177,10 @@ while [ $((SECONDS - started)) -lt "$duration" ]; do
     [ -n "$sample" ] && last_rss=$sample
     next_sample=$((SECONDS + 5))
     screen_seen
+    if [ "$SECONDS" -ge "$next_word" ]; then  # a line now and then: a stuck run shows where
+      echo "monkey run: $((SECONDS - started)) s, $sent keys sent, resident size $last_rss kB"
+      next_word=$((SECONDS + 60))
+    fi
 
   fi
 done
@@ -173,7 +198,7 @@ sample=$(rss)
 played=$((SECONDS - started))
 
 find_window || fail "the window is gone"
-"$xclose" "$win"
+bounded 10 "$xclose" "$win"
 wait_exit "$pid" 60
 code=$?
 
@@ -181,7 +206,8 @@ gap=$(awk 'NR > 1 && $1 - last > max { max = $1 - last } { last = $1 } END { pri
 frames=$(wc -l <"$stamps")
 echo "monkey run: seed $seed, $played s of play, $sent keys sent, $frames frames, longest frame gap $gap ms," \
   "resident size first $first_rss kB, last $last_rss kB;" \
-  "samples in play $seen_play, options $seen_options, controls $seen_controls"
+  "samples in play $seen_play, options $seen_options, controls $seen_controls;" \
+  "X tools ended for not answering: $(wc -l <"$stalls")"
 if sanitizer_report; then
   grep -vE '^(Setting vertical sync|Failed to load)' "$errors" | head -80 >&2
   fail "sanitizer report (seed $seed)"
