@@ -56,8 +56,14 @@ hold() {
   xdotool keydown "$1"; sleep 0.35; xdotool keyup "$1"; sleep 0.35
 }
 
-# shot WINDOW FILE
-shot() { import -window "$1" "$2"; }
+# shot WINDOW FILE. import does not fail on a window that is gone (a
+# full-screen switch re-creates the game's window; a game that ended takes it
+# along): it waits for a mouse click to pick one, for ever. So the window is
+# looked up first, and import is never waited for long.
+shot() {
+  xwininfo -id "$1" >/dev/null 2>&1 || return 1
+  timeout -k 2 15 import -window "$1" "$2"
+}
 
 # count FILE X Y W H COLOUR(#RRGGBB): pixels of that colour in the rectangle.
 count() {

@@ -9,8 +9,9 @@
 # last resident-size sample more than 10% over the first one in play).
 #
 # No call to the X server may hold the run up: each X tool is given a few
-# seconds, and one that does not answer is ended, told on standard error and
-# counted in the summary (the game's own frame gaps still decide the run).
+# seconds (the shots too, in the helpers), and one that does not answer is
+# ended, told on standard error and counted in the summary (the game's own
+# frame gaps still decide the run).
 #
 # usage: monkey.sh GAME RUN_DIR XCLOSE FRAME_STAMPS_LIB [SECONDS] [SEED]
 # The seed is printed; give it again to replay the same key sequence.
@@ -38,7 +39,6 @@ bounded() {
   return "$code"
 }
 xdotool() { bounded 10 xdotool "$@"; }
-import() { bounded 20 import "$@"; }
 convert() { bounded 20 convert "$@"; }
 stamps=$work/frames.txt
 errors=$work/game.stderr
@@ -61,14 +61,17 @@ ZORB_FRAME_STAMPS=$stamps LD_PRELOAD=$preload launch "$errors" "${record[@]}"
 win=$(wait_window "$pid") || { cat "$errors" >&2; fail "no window"; }
 
 # The game's window: found again after a full-screen switch re-creates it.
-# Leaves its id in $win and its width in $width.
+# Leaves its id in $win and its size in $width and $height.
 find_window() {
   local id
   id=$(xdotool search --onlyvisible --name '^Zorbelline$' 2>/dev/null | tail -n 1)
   [ -n "$id" ] || return 1
   if [ "$id" != "$win" ] || [ -z "${width:-}" ]; then
     win=$id
-    width=$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^WIDTH=//p')
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$win")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
     xdotool mousemove --window "$win" 100 100 2>/dev/null
     xdotool windowfocus "$win" 2>/dev/null || true
   fi
@@ -113,42 +116,69 @@ pause() {
   sleep "$(printf '0.%03d' "$ms")"
 }
 
-# RETURN on the options screen's EXIT line would end the game before its
-# time: with everything released and the game caught up, look first.
-on_exit_line() {
-  local scale=1
-  [ "${width:-640}" -ge 1280 ] && scale=2
-  shot "$win" "$work/return.png" 2>/dev/null || return 1
-  [ "$(count "$work/return.png" 0 0 $((40 * scale)) $((40 * scale)) '#00C0C0')" -gt 1000 ] &&
-    [ "$(count "$work/return.png" $((97 * scale)) $((289 * scale)) $((16 * scale)) $((16 * scale)) '#303090')" -gt 0 ]
+# on_screen X Y W H: a rectangle of the 640 x 480 menus, in window pixels (a
+# full-screen window stretches them to the screen, each axis on its own).
+on_screen() {
+  local w=${width:-640} h=${height:-480}
+  echo $(($1 * w / 640)) $(($2 * h / 480)) $(($3 * w / 640)) $(($4 * h / 480))
 }
+
+# look: which screen the game shows, from a shot: $screen is play (anything
+# but the cyan menus), options or controls (cyan too, with text below the
+# options' last line); in a menu, $marker is the row its O stands on (options:
+# 0 VOLUMEN to 5 RETURN and 6 EXIT, 32 pixels apart; controls: 14 rows, 17
+# apart, 13 RETURN), or empty. False when no shot could be taken.
+screen=play marker=
+look() {
+  local file=$work/look.png rows step row
+  marker=
+  shot "$win" "$file" 2>/dev/null || return 1
+  if [ "$(count "$file" $(on_screen 0 0 40 40) '#00C0C0')" -le 1000 ]; then
+    screen=play
+    return 0
+  fi
+  if [ "$(count "$file" $(on_screen 97 320 400 16) '#303090')" -gt 20 ]; then
+    screen=controls rows=14 step=17
+  else
+    screen=options rows=7 step=32
+  fi
+  for ((row = 0; row < rows; row++)); do
+    if [ "$(count "$file" $(on_screen 97 $((97 + step * row)) 16 14) '#303090')" -gt 0 ]; then
+      marker=$row
+      return 0
+    fi
+  done
+}
+# tap_return: RETURN, with everything released and the game caught up. In a
+# menu, half the time the marker is first walked down to RETURN (back into
+# play, or back to the options); on the options' EXIT line RETURN is never
+# given, since it would end the game before its time.
 tap_return() {
+  local target rows
   release_all
   sleep 0.6
   find_window || return
-  if on_exit_line; then
-    hold Down
-  else
-    xdotool keydown Return; sent=$((sent + 1)); sleep 0.35; xdotool keyup Return
+  if look && [ "$screen" != play ]; then
+    [ -n "$marker" ] || return  # no RETURN on a guess in a menu
+    if [ "$screen" = options ]; then target=5 rows=7; else target=13 rows=14; fi
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+      while [ "$marker" -ne "$target" ]; do hold Down; marker=$(((marker + 1) % rows)); done
+    fi
+    [ "$screen" = options ] && [ "$marker" -eq 6 ] && { hold Down; return; }
   fi
+  xdotool keydown Return; sent=$((sent + 1)); sleep 0.35; xdotool keyup Return
 }
 
 # Which screen a sample shot shows, counted for the summary: the monkey
 # should see the options and the controls, not only play.
 seen_play=0 seen_options=0 seen_controls=0
 screen_seen() {
-  local scale=1
-  [ "${width:-640}" -ge 1280 ] && scale=2
-  shot "$win" "$work/sample.png" 2>/dev/null || return 0
-  if [ "$(count "$work/sample.png" 0 0 $((40 * scale)) $((40 * scale)) '#00C0C0')" -gt 1000 ]; then
-    if [ "$(count "$work/sample.png" $((97 * scale)) $((320 * scale)) $((400 * scale)) $((16 * scale)) '#303090')" -gt 20 ]; then
-      seen_controls=$((seen_controls + 1))
-    else
-      seen_options=$((seen_options + 1))
-    fi
-  else
-    seen_play=$((seen_play + 1))
-  fi
+  look || return 0
+  case $screen in
+    play) seen_play=$((seen_play + 1)) ;;
+    options) seen_options=$((seen_options + 1)) ;;
+    controls) seen_controls=$((seen_controls + 1)) ;;
+  esac
 }
 
 started=$SECONDS
@@ -158,7 +188,11 @@ while [ $((SECONDS - started)) -lt "$duration" ]; do
   kill -0 "$pid" 2>/dev/null || break
   roll=$((RANDOM % 100))
   pick_key
-  if [ "$roll" -lt 3 ]; then
+  # Off the play screen (as last seen), RETURN comes more often: the run
+  # should spend most of its time in play, not in the menus Escape opens.
+  return_chance=3
+  [ "$screen" = play ] || return_chance=20
+  if [ "$roll" -lt "$return_chance" ]; then
     tap_return
   elif [ "$roll" -lt 55 ]; then  # a tap
     press "$key"; pause 250; xdotool keyup "$key"
