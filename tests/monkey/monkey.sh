@@ -5,8 +5,10 @@
 # controls screens, a RETURN now and then; then a close request.
 #
 # Fails on a sanitizer report, a crash, an exit status other than 0, a gap of
-# more than 1 s between two shown frames, or memory that keeps growing (the
-# last resident-size sample more than 10% over the first one in play).
+# more than 1 s between two shown frames, or memory that keeps growing: the
+# last resident-size sample more than 5% over the one after a minute of play
+# (by then play has loaded what it needs; in the first minute the size rises
+# by some 6%), or, in a run too short for that, 10% over the first one.
 #
 # No call to the X server may hold the run up: each X tool is given a few
 # seconds (the shots too, in the helpers), and one that does not answer is
@@ -87,6 +89,7 @@ hold space
 wait_colour "$win" "$work/shot.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "never in play"
 first_rss=$(rss)
 last_rss=$first_rss
+settled_rss=
 echo "in play: resident size $first_rss kB"
 
 # The game's keys (weighted up by appearing more than once) and others.
@@ -150,9 +153,10 @@ look() {
   done
 }
 # tap_return: RETURN, with everything released and the game caught up. In a
-# menu, half the time the marker is first walked down to RETURN (back into
-# play, or back to the options); on the options' EXIT line RETURN is never
-# given, since it would end the game before its time.
+# menu, the marker is first walked down to RETURN half the time (back into
+# play, or back to the options), to the options' CONTROL line a quarter of the
+# time; on the options' EXIT line RETURN is never given, since it would end
+# the game before its time.
 tap_return() {
   local target rows
   release_all
@@ -161,9 +165,12 @@ tap_return() {
   if look && [ "$screen" != play ]; then
     [ -n "$marker" ] || return  # no RETURN on a guess in a menu
     if [ "$screen" = options ]; then target=5 rows=7; else target=13 rows=14; fi
-    if [ $((RANDOM % 2)) -eq 0 ]; then
-      while [ "$marker" -ne "$target" ]; do hold Down; marker=$(((marker + 1) % rows)); done
-    fi
+    case $((RANDOM % 4)) in
+      0 | 1) ;;                                  # to RETURN
+      2) [ "$screen" = options ] && target=4 ;; # to CONTROL
+      3) target=$marker ;;                      # where it is
+    esac
+    while [ "$marker" -ne "$target" ]; do hold Down; marker=$(((marker + 1) % rows)); done
     [ "$screen" = options ] && [ "$marker" -eq 6 ] && { hold Down; return; }
   fi
   xdotool keydown Return; sent=$((sent + 1)); sleep 0.35; xdotool keyup Return
@@ -209,6 +216,7 @@ while [ $((SECONDS - started)) -lt "$duration" ]; do
     find_window 2>/dev/null
     sample=$(rss)
     [ -n "$sample" ] && last_rss=$sample
+    [ -z "$settled_rss" ] && [ $((SECONDS - started)) -ge 60 ] && settled_rss=$last_rss
     next_sample=$((SECONDS + 5))
     screen_seen
     if [ "$SECONDS" -ge "$next_word" ]; then  # a line now and then: a stuck run shows where
@@ -239,7 +247,7 @@ code=$?
 gap=$(awk 'NR > 1 && $1 - last > max { max = $1 - last } { last = $1 } END { print max + 0 }' "$stamps")
 frames=$(wc -l <"$stamps")
 echo "monkey run: seed $seed, $played s of play, $sent keys sent, $frames frames, longest frame gap $gap ms," \
-  "resident size first $first_rss kB, last $last_rss kB;" \
+  "resident size first $first_rss kB, after a minute ${settled_rss:-(none)} kB, last $last_rss kB;" \
   "samples in play $seen_play, options $seen_options, controls $seen_controls;" \
   "X tools ended for not answering: $(wc -l <"$stalls")"
 if sanitizer_report; then
@@ -251,6 +259,11 @@ if [ "$gap" -gt 1000 ]; then
   awk 'NR == 1 { first = $1 } NR > 1 && $1 - last > 1000 { printf "a %d ms gap before frame %d, %.1f s after the first\n", $1 - last, NR, ($1 - first) / 1000 } { last = $1 }' "$stamps" >&2
   fail "a frame gap of $gap ms (seed $seed)"
 fi
-[ "$last_rss" -le $((first_rss * 110 / 100)) ] ||
-  fail "memory grew from $first_rss kB to $last_rss kB (seed $seed)"
+if [ -n "$settled_rss" ]; then
+  [ "$last_rss" -le $((settled_rss * 105 / 100)) ] ||
+    fail "memory grew from $settled_rss kB after a minute of play to $last_rss kB (seed $seed)"
+else
+  [ "$last_rss" -le $((first_rss * 110 / 100)) ] ||
+    fail "memory grew from $first_rss kB to $last_rss kB (seed $seed)"
+fi
 echo "monkey run: ok"
