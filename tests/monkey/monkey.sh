@@ -6,9 +6,14 @@
 #
 # Fails on a sanitizer report, a crash, an exit status other than 0, a gap of
 # more than 1 s between two shown frames, or memory that keeps growing: the
-# last resident-size sample more than 5% over the one after a minute of play
-# (by then play has loaded what it needs; in the first minute the size rises
-# by some 6%), or, in a run too short for that, 10% over the first one.
+# last sample more than 10% over the first one in play. In the sanitizer
+# build the sample is the live heap (what the game and its libraries hold,
+# stamped by the preloaded library): the resident size there also counts the
+# sanitizer's quarantine and free lists, which rise for minutes on some
+# machines with nothing held; it only fails the run past 25%. Elsewhere the
+# resident size is the sample. A full-screen window holds some 4 MB more
+# heap (its larger picture) for as long as it is shown. Every sample (time,
+# screen, window size, resident size, live heap) is kept beside the session.
 #
 # No call to the X server may hold the run up: each X tool is given a few
 # seconds (the shots too, in the helpers), and one that does not answer is
@@ -80,6 +85,12 @@ find_window() {
 }
 find_window || fail "no window"
 rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status" 2>/dev/null; }
+# The live heap at the last frame shown, in kB (0 outside the sanitizer build).
+heap() { tail -n 1 "$stamps" 2>/dev/null | awk 'NF == 2 { printf "%d", $2 / 1024 }'; }
+# Each memory sample, one line: seconds into play, screen, window size,
+# resident size and live heap (kB); printed when the memory check fails.
+memory_log=${session%.session}.memory
+: >"$memory_log"
 
 # Into play: past the question with the girl or the boy, past the story.
 wait_colour "$win" "$work/shot.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
@@ -87,10 +98,9 @@ if [ $((RANDOM % 2)) -eq 0 ]; then hold g; else hold b; fi
 wait_colour "$win" "$work/shot.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no prompt on the story screen"
 hold space
 wait_colour "$win" "$work/shot.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "never in play"
-first_rss=$(rss)
-last_rss=$first_rss
-settled_rss=
-echo "in play: resident size $first_rss kB"
+first_rss=$(rss) first_heap=$(heap)
+last_rss=$first_rss last_heap=$first_heap
+echo "in play: resident size $first_rss kB, live heap $first_heap kB"
 
 # The game's keys (weighted up by appearing more than once) and others.
 game_keys=(w w w w a a d d space space 2 4 6 8 h j k l g b Escape Escape Up Down Down Left Right)
@@ -214,13 +224,15 @@ while [ $((SECONDS - started)) -lt "$duration" ]; do
   pause 300
   if [ "$SECONDS" -ge "$next_sample" ]; then
     find_window 2>/dev/null
+    screen_seen
     sample=$(rss)
     [ -n "$sample" ] && last_rss=$sample
-    [ -z "$settled_rss" ] && [ $((SECONDS - started)) -ge 60 ] && settled_rss=$last_rss
+    sample=$(heap)
+    [ -n "$sample" ] && last_heap=$sample
+    echo "$((SECONDS - started)) $screen ${width:-?}x${height:-?} $last_rss $last_heap" >>"$memory_log"
     next_sample=$((SECONDS + 5))
-    screen_seen
     if [ "$SECONDS" -ge "$next_word" ]; then  # a line now and then: a stuck run shows where
-      echo "monkey run: $((SECONDS - started)) s, $sent keys sent, resident size $last_rss kB"
+      echo "monkey run: $((SECONDS - started)) s, $sent keys sent, resident size $last_rss kB, live heap $last_heap kB"
       next_word=$((SECONDS + 60))
     fi
 
@@ -237,6 +249,8 @@ kill -0 "$pid" 2>/dev/null || {
 }
 sample=$(rss)
 [ -n "$sample" ] && last_rss=$sample
+sample=$(heap)
+[ -n "$sample" ] && last_heap=$sample
 played=$((SECONDS - started))
 
 find_window || fail "the window is gone"
@@ -247,7 +261,7 @@ code=$?
 gap=$(awk 'NR > 1 && $1 - last > max { max = $1 - last } { last = $1 } END { print max + 0 }' "$stamps")
 frames=$(wc -l <"$stamps")
 echo "monkey run: seed $seed, $played s of play, $sent keys sent, $frames frames, longest frame gap $gap ms," \
-  "resident size first $first_rss kB, after a minute ${settled_rss:-(none)} kB, last $last_rss kB;" \
+  "resident size first $first_rss kB, last $last_rss kB; live heap first $first_heap kB, last $last_heap kB;" \
   "samples in play $seen_play, options $seen_options, controls $seen_controls;" \
   "X tools ended for not answering: $(wc -l <"$stalls")"
 if sanitizer_report; then
@@ -259,11 +273,18 @@ if [ "$gap" -gt 1000 ]; then
   awk 'NR == 1 { first = $1 } NR > 1 && $1 - last > 1000 { printf "a %d ms gap before frame %d, %.1f s after the first\n", $1 - last, NR, ($1 - first) / 1000 } { last = $1 }' "$stamps" >&2
   fail "a frame gap of $gap ms (seed $seed)"
 fi
-if [ -n "$settled_rss" ]; then
-  [ "$last_rss" -le $((settled_rss * 105 / 100)) ] ||
-    fail "memory grew from $settled_rss kB after a minute of play to $last_rss kB (seed $seed)"
+memory_grew() {
+  echo "memory samples (seconds, screen, window, resident kB, live heap kB):" >&2
+  cat "$memory_log" >&2
+  fail "$1 (seed $seed)"
+}
+if [ "${first_heap:-0}" -gt 0 ]; then
+  [ "$last_heap" -le $((first_heap * 110 / 100)) ] ||
+    memory_grew "the live heap grew from $first_heap kB to $last_heap kB"
+  [ "$last_rss" -le $((first_rss * 125 / 100)) ] ||
+    memory_grew "the resident size grew from $first_rss kB to $last_rss kB"
 else
   [ "$last_rss" -le $((first_rss * 110 / 100)) ] ||
-    fail "memory grew from $first_rss kB to $last_rss kB (seed $seed)"
+    memory_grew "memory grew from $first_rss kB to $last_rss kB"
 fi
 echo "monkey run: ok"
