@@ -1,9 +1,11 @@
 #include "app/SessionFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -46,7 +48,17 @@ struct Reader {
     }
 };
 
-// A frame's payload back into items; false at anything out of place.
+// A key code as written (code + 1): Unknown (-1) or one of SFML's keys.
+bool keyByte(Reader& in, int8_t& key) {
+    uint8_t b;
+    if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
+    key = static_cast<int8_t>(b - 1);
+    return true;
+}
+
+// A frame's payload back into items; false at anything out of place. Time
+// readings stay within what the game's clock can read (0 to kMaxSessionMicros),
+// checked before they are added up, so that no sum can overflow.
 bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t& lastMicros) {
     Reader in{data, data + size};
     while (in.left() > 0) {
@@ -54,26 +66,25 @@ bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t&
         uint8_t kind;
         in.byte(kind);
         item.kind = static_cast<SessionItem::Kind>(kind);
-        uint8_t b;
         switch (kind) {
             case SessionItem::Event:
                 if (!in.byte(item.eventType) || item.eventType >= sf::Event::Count) return false;
                 if (isKeyEvent(item.eventType)) {
-                    if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
-                    item.key = static_cast<int8_t>(b - 1);
+                    if (!keyByte(in, item.key)) return false;
                     if (!in.byte(item.modifiers) || item.modifiers > 15) return false;
                 }
                 break;
             case SessionItem::NoEvent: break;
             case SessionItem::KeyUp:
             case SessionItem::KeyDown:
-                if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
-                item.key = static_cast<int8_t>(b - 1);
+                if (!keyByte(in, item.key)) return false;
                 break;
             case SessionItem::Time: {
-                uint64_t delta;
-                if (!in.varint(delta)) return false;
-                lastMicros += unzigzag(delta);
+                uint64_t raw;
+                if (!in.varint(raw)) return false;
+                const int64_t delta = unzigzag(raw);
+                if (delta > kMaxSessionMicros - lastMicros || delta < -lastMicros) return false;
+                lastMicros += delta;
                 item.micros = lastMicros;
                 break;
             }
@@ -84,16 +95,29 @@ bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t&
     return true;
 }
 
+// Settings as the options screen sets them: the volume in steps of 10.
+bool settingsTheGameCanHave(uint64_t volume, uint64_t damage, uint64_t radius, uint64_t fullscreen) {
+    return volume <= 100 && volume % 10 == 0 && damage <= 20 && radius <= 3 && fullscreen <= 1;
+}
+
+// A version as the game writes it: a short line of printable characters.
+bool plainVersion(const char* text, std::size_t size) {
+    if (size > 64) return false;
+    for (std::size_t i = 0; i < size; ++i)
+        if (text[i] < 0x20 || text[i] > 0x7e) return false;
+    return true;
+}
+
 bool readHeader(const char* data, std::size_t size, SessionHeader& header) {
     Reader in{data, data + size};
     uint64_t length, randSeed, unitSeed, volume, damage, radius, fullscreen;
-    if (!in.varint(length) || length > in.left()) return false;
+    if (!in.varint(length) || length > in.left() || !plainVersion(in.at, static_cast<std::size_t>(length))) return false;
     header.gameVersion.assign(in.at, static_cast<std::size_t>(length));
     in.at += length;
     if (!in.varint(randSeed) || !in.varint(unitSeed) || !in.varint(volume) || !in.varint(damage) ||
         !in.varint(radius) || !in.varint(fullscreen) || in.left() != 0)
         return false;
-    if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || volume > 100 || damage > 20 || radius > 3 || fullscreen > 1)
+    if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || !settingsTheGameCanHave(volume, damage, radius, fullscreen))
         return false;
     header.randSeed = static_cast<uint32_t>(randSeed);
     header.unitSeed = static_cast<uint32_t>(unitSeed);
@@ -203,19 +227,62 @@ std::string end(uint64_t frameCount) {
 
 }  // namespace sessionBytes
 
+namespace {
+
+std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// The whole file, when it is a regular file no larger than a session can be.
+// It is opened without waiting (a named pipe with no writer would block) and
+// judged by what was opened, so that nothing is read from a pipe, a device
+// (/dev/zero never ends) or a folder.
+bool readSessionFile(const std::string& path, std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemError("cannot open it");
+        return false;
+    }
+    struct stat info {};
+    bool fine = ::fstat(fd, &info) == 0;
+    if (!fine) error = systemError("cannot read it");
+    if (fine && !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? "a folder, not a session file" : "not a regular file (a pipe or a device?)";
+        fine = false;
+    }
+    if (fine && static_cast<uint64_t>(info.st_size) > kMaxSessionBytes) {
+        error = "larger (" + std::to_string(info.st_size) + " bytes) than any session the game records (" +
+                std::to_string(kMaxSessionBytes) + " bytes)";
+        fine = false;
+    }
+    // Read up to one byte beyond the limit: a file that grows meanwhile is refused too.
+    bytes.clear();
+    char chunk[1 << 16];
+    while (fine) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = systemError("cannot read it");
+            fine = false;
+        } else if (got == 0) {
+            break;
+        } else if (bytes.size() + static_cast<std::size_t>(got) > kMaxSessionBytes) {
+            error = "larger than any session the game records (" + std::to_string(kMaxSessionBytes) + " bytes)";
+            fine = false;
+        } else {
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return fine;
+}
+
+}  // namespace
+
 bool loadSession(const std::string& path, RecordedSession& session, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = std::string("cannot open it: ") + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream all;
-    all << file.rdbuf();
-    const std::string bytes = all.str();
-    if (file.bad()) {
-        error = "cannot read it";
-        return false;
-    }
+    std::string bytes;
+    return readSessionFile(path, bytes, error) && readSession(bytes, session, error);
+}
+
+bool readSession(const std::string& bytes, RecordedSession& session, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty, not a recorded session";
         return false;
@@ -254,7 +321,8 @@ bool loadSession(const std::string& path, RecordedSession& session, std::string&
         }
         const std::string where = tag == 'H' ? "the header" : tag == 'X' ? "the end mark" : frameName(session.frames.size());
         uint64_t length;
-        if (!in.varint(length) || length + 4 > in.left()) {
+        // Compared without adding to `length`: a length near 2^64 would wrap round.
+        if (!in.varint(length) || in.left() < 4 || length > in.left() - 4) {
             error = "truncated: the file ends inside " + where;
             return false;
         }

@@ -21,6 +21,11 @@
 // events, 3/4 key up/down (code + 1), 5 time (zigzag varint microseconds since
 // the reading before).
 constexpr int kSessionFormatVersion = 1;
+// The largest session file: some 20 hours of play at the usual 200 bytes a
+// second. The recorder stops there, and a larger file is refused unread.
+constexpr uint64_t kMaxSessionBytes = 16ull << 20;
+// The largest time reading in a session (microseconds; about four years).
+constexpr int64_t kMaxSessionMicros = int64_t(1) << 47;
 
 struct SessionHeader {
     std::string gameVersion;
@@ -52,9 +57,13 @@ struct RecordedSession {
 };
 
 // Reads and checks a whole session file. False with a one-line reason
-// (without the path) when it is missing, empty, truncated, of another
-// format version or corrupt; nothing of such a file is ever played.
+// (without the path) when it is missing, not a regular file, larger than
+// kMaxSessionBytes, empty, truncated, of another format version, corrupt, or
+// holds what the game can never record (settings off their steps, unknown
+// keys or events, time readings out of range); nothing of such a file is ever played.
 bool loadSession(const std::string& path, RecordedSession& session, std::string& error);
+// The same for the bytes of a session file.
+bool readSession(const std::string& bytes, RecordedSession& session, std::string& error);
 
 // Building the bytes of a session file.
 namespace sessionBytes {
