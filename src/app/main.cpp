@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -24,8 +25,18 @@ int main(int argc, char** argv) {
     if (!outcome.runGame) return outcome.exitStatus;
     // Files named on the command line are where the player meant, before the
     // installed game moves into its data folder.
-    for (std::string* path : {&options.recordFile, &options.replayFile, &options.shotsFolder})
-        if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+    // A working folder that was deleted has no path to start from.
+    for (std::string* path : {&options.recordFile, &options.replayFile, &options.shotsFolder}) {
+        if (path->empty()) continue;
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(*path, error);
+        if (error) {
+            std::cerr << "zorbelline: " << *path << ": cannot tell where it is (the working folder is gone?): "
+                      << error.message() << std::endl;
+            return 2;
+        }
+        *path = full.string();
+    }
     enterInstalledDataFolder();
     if (!displayReachable()) return 1;
     if (!options.recordFile.empty()) return recordSession(options);

@@ -15,7 +15,8 @@ damaged() {  # NAME: the file is made by the commands on stdin
 }
 expect_refused() {  # NAME PATH WORDS: the message must contain WORDS
   local name=$1 path=$2 words=$3
-  "$binary" --replay "$path" --check >"$work/out" 2>"$work/err"
+  # Generous limit: only a hang (a pipe or device read to no end) meets it.
+  timeout 60 "$binary" --replay "$path" --check >"$work/out" 2>"$work/err"
   local status=$?
   grep -v 'vertical sync' "$work/err" >"$work/err.lines"
   local lines
@@ -60,6 +61,29 @@ expect_refused "cut in the end mark" "$work/cut-end.session" "truncated: the fil
 expect_refused "a changed byte" "$work/flipped.session" "corrupt"
 expect_refused "bytes after the end" "$work/trailing.session" "corrupt"
 expect_refused "unknown record" "$work/unknown-record.session" "corrupt"
+# Not a file a session could be in: read nothing, wait for nothing.
+mkfifo "$work/pipe.session"
+mkdir "$work/folder.session"
+cp "$good" "$work/huge.session"
+truncate -s $((16 * 1024 * 1024 + 1)) "$work/huge.session"  # sparse: nothing written
+expect_refused "a named pipe with no writer" "$work/pipe.session" "not a regular file"
+expect_refused "a device without end" /dev/zero "not a regular file"
+expect_refused "a folder" "$work/folder.session" "folder"
+expect_refused "larger than any session" "$work/huge.session" "larger.*than any session"
+# A working folder deleted under the player's shell: relative names cannot be found.
+mkdir "$work/gone"
+for mode in --record --replay; do
+  (cd "$work/gone" && rmdir "$work/gone" && exec timeout 60 "$binary" $mode rel.session) >"$work/out" 2>"$work/err"
+  status=$?
+  if [ "$status" -ne 2 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "^zorbelline: rel.session: .*working folder" "$work/err"; then
+    echo "FAIL $mode in a deleted working folder: status $status:" >&2
+    cat "$work/err" >&2
+    failures=$((failures + 1))
+  else
+    echo "ok   $mode in a deleted working folder: $(cat "$work/err")"
+  fi
+  mkdir "$work/gone"
+done
 
 # The undamaged copy plays.
 "$binary" --replay "$work/good.session" --check >"$work/out" 2>/dev/null || { echo "FAIL: the good copy does not play" >&2; failures=$((failures + 1)); }
