@@ -36,10 +36,10 @@ void catchDeath(SessionRecorder* recorder) {
 }  // namespace
 
 SessionRecorder::~SessionRecorder() {
-    if (fd < 0) return;
+    if (!opened) return;
     catchDeath(nullptr);
     setGameTimeSource(nullptr);
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
 bool SessionRecorder::open(const std::string& path, const SessionHeader& header, std::string& error,
@@ -54,6 +54,8 @@ bool SessionRecorder::open(const std::string& path, const SessionHeader& header,
         error = std::string("cannot write it: ") + std::strerror(errno);
         return false;
     }
+    written = start.size();
+    opened = true;
     frame.reserve(1 << 16);
     setGameTimeSource([this, clock] {
         const sf::Time now = clock();
@@ -105,22 +107,39 @@ bool SessionRecorder::writeAll(const char* data, std::size_t size) {
     return true;
 }
 
+void SessionRecorder::writeRecord(const std::string& record, uint64_t frameNumber) {
+    // Room is kept for the end mark.
+    if (written + record.size() + 16 > kMaxSessionBytes) {
+        stopped = "frame " + std::to_string(frameNumber) + ": the session reached the largest size a session may have (" +
+                  std::to_string(kMaxSessionBytes >> 20) + " MiB)";
+    } else if (!writeAll(record.data(), record.size())) {
+        stopped = "frame " + std::to_string(frameNumber) + ": " + std::strerror(errno);
+        // A record written in part would make the whole file unreadable.
+        if (::ftruncate(fd, static_cast<off_t>(written)) != 0) stopped += " (and the file cannot be cut back)";
+    } else {
+        written += record.size();
+        return;
+    }
+    catchDeath(nullptr);
+    ::close(fd);
+    fd = -1;
+}
+
 void SessionRecorder::endFrame() {
-    if (fd < 0) return;
-    const std::string record = sessionBytes::record('F', frame);
-    writeAll(record.data(), record.size());
+    if (fd >= 0) writeRecord(sessionBytes::record('F', frame), frames);
     frame.clear();
     ++frames;
 }
 
 void SessionRecorder::finish() {
-    if (fd < 0) return;
-    const std::string end = sessionBytes::end(frames);
-    writeAll(end.data(), end.size());
+    if (!opened) return;
+    if (fd >= 0) writeRecord(sessionBytes::end(frames), frames);
     catchDeath(nullptr);
     setGameTimeSource(nullptr);
-    ::close(fd);
+    if (fd >= 0 && ::close(fd) != 0 && stopped.empty())
+        stopped = "frame " + std::to_string(frames) + ": " + std::strerror(errno);
     fd = -1;
+    opened = false;
 }
 
 void SessionRecorder::writeUnfinishedFrame() {
@@ -138,9 +157,8 @@ void SessionRecorder::writeUnfinishedFrame() {
     const uint32_t sum = sessionBytes::checksum('P', frame.data(), frame.size());
     char tail[4];
     for (int i = 0; i < 4; ++i) tail[i] = static_cast<char>((sum >> (8 * i)) & 0xff);
-    writeAll(head, headSize);
-    writeAll(frame.data(), frame.size());
-    writeAll(tail, 4);
+    if (!writeAll(head, headSize) || !writeAll(frame.data(), frame.size()) || !writeAll(tail, 4))
+        (void)::ftruncate(fd, static_cast<off_t>(written));  // the frames before stay readable
     ::close(fd);
     fd = -1;
 }

@@ -29,6 +29,11 @@ public:
     void endFrame();
     // Writes the end mark and closes the file.
     void finish();
+    // Where and why the recording stopped before its end ("frame 12: No space
+    // left on device"; a write failed, or the file reached kMaxSessionBytes);
+    // empty while it goes on. The file then holds
+    // the frames written before, without its end mark: a session cut short.
+    const std::string& stopReason() const { return stopped; }
 
     // Writes the unfinished frame; safe in a signal handler.
     void writeUnfinishedFrame();
@@ -36,8 +41,14 @@ public:
 private:
     void add(const SessionItem& item);
     bool writeAll(const char* data, std::size_t size);
+    // Writes one whole record, or stops the recording with the file cut back
+    // to the records before it.
+    void writeRecord(const std::string& record, uint64_t frameNumber);
 
-    int fd = -1;
+    bool opened = false;  // from open() to finish()
+    int fd = -1;           // -1 also once the recording stopped
+    uint64_t written = 0;  // bytes of whole records in the file
+    std::string stopped;
     std::string frame;
     int64_t lastMicros = 0;
     uint64_t frames = 0;

@@ -19,6 +19,15 @@ void complain(const std::string& path, const std::string& message) {
     std::cerr << "zorbelline: " << path << ": " << message << std::endl;
 }
 
+// Says once that the recording stopped; the game plays on.
+void tellWhenStopped(const SessionRecorder& recorder, const std::string& path, bool& told) {
+    if (told || recorder.stopReason().empty()) return;
+    complain(path, "the recording stopped at " + recorder.stopReason() +
+                       "; the game plays on, the file keeps the frames before (exit status " +
+                       std::to_string(kRecordingStopped) + ")");
+    told = true;
+}
+
 // Saves the frames asked for with --shots, as drawn, before they are shown.
 void saveShots(Game& game, const CommandLineOptions& options, const long& frame) {
     if (options.shotsFolder.empty()) return;
@@ -52,15 +61,19 @@ int recordSession(const CommandLineOptions& options) {
     game.input = recorder.input(windowInput(game.window));
     if (!game.start()) return -1;
     saveShots(game, options, frame);
+    bool told = false;
     recorder.endFrame();
+    tellWhenStopped(recorder, options.recordFile, told);
     while (game.isOpen()) {
         ++frame;
         game.step();
         recorder.endFrame();
+        tellWhenStopped(recorder, options.recordFile, told);
     }
     recorder.finish();
+    tellWhenStopped(recorder, options.recordFile, told);
     if (options.check) std::cout << "frames " << frame << "\n" << describeGameState(game) << std::flush;
-    return 0;
+    return told ? kRecordingStopped : 0;
 }
 
 int replaySession(const CommandLineOptions& options) {
