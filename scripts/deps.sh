@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libsfml-dev libgl1-mesa-dri libopenal1
+  libsfml-dev libgl1-mesa-dri libopenal1 libopenal-dev
   python3 python3-fonttools
-  googletest libgtest-dev
+  googletest libgtest-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb
   desktop-file-utils appstream dpkg-dev file lintian
 )

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/StepSound.h"
 #include "actors/States.h"
 
 class CityMap;
@@ -23,7 +24,7 @@ public:
     CityMap* city = nullptr;
     // The mover's sound, shared like the picture; nullptr when it cannot be loaded.
     const sf::SoundBuffer* stepBuffer = nullptr;
-    sf::Sound stepSound;
+    StepSound stepSound;
 
     // Origin (0, 256), showing `texture` through the rectangle (0, 0, 512, 512).
     // A copy of a mover shows and sounds the same shared picture and sound.

@@ -103,6 +103,7 @@ void AssetStore::finishLoading() {
 }
 
 const sf::SoundBuffer* AssetStore::sound(const std::string& path) {
+    if (!soundDevice) return nullptr;
     auto found = sounds.find(path);
     if (found == sounds.end()) {
         auto buffer = std::make_unique<sf::SoundBuffer>();

@@ -34,8 +34,13 @@ public:
     void finishLoading();
     // Hands over the pictures already decoded, without waiting (once a frame).
     void handOverDecoded();
-    // The sound's samples, or nullptr when the file cannot be loaded.
+    // The sound's samples, or nullptr when the file cannot be loaded or there
+    // is no sound device to play it on.
     const sf::SoundBuffer* sound(const std::string& path);
+    // Told once at the start, before any sound is asked for: without a device
+    // no sound buffer is made (each would touch OpenAL).
+    void setSoundDevice(bool present) { soundDevice = present; }
+    bool hasSoundDevice() const { return soundDevice; }
     // Waits until the background thread has stopped (before the program ends).
     void stopDecoding();
 
@@ -60,6 +65,7 @@ private:
     std::condition_variable decodedOne;
     std::thread worker;
     bool workerBusy = false;
+    bool soundDevice = true;
     int notShown = 0;  // pictures asked for whose pixels are not yet handed over (main thread only)
     int waitingForHandOver = 0;  // pictures decoded, not yet handed over
 };

@@ -65,7 +65,8 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
 
-    if (isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");  // silent when missing
+    // Silent when the file is missing, or without a sound device.
+    if (assetStore().hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
     music.setLoop(true);
     music.setVolume(static_cast<float>(screens->settings.volume));
     music.play();

@@ -14,6 +14,7 @@
 #include "app/GameClock.h"
 #include "app/GameInput.h"
 #include "app/KeyBindings.h"
+#include "app/MusicTrack.h"
 #include "city/CityMap.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
@@ -53,7 +54,7 @@ public:
     sf::View statusView;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
-    sf::Music music;
+    MusicTrack music;
     GameClock secondClock;
 
     GameInput input;

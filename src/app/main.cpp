@@ -4,11 +4,13 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/AssetStore.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/SessionRun.h"
+#include "app/SoundDevice.h"
 
 #ifdef _WIN32
 // Ask hybrid-graphics drivers for the faster graphics processor.
@@ -38,7 +40,9 @@ int main(int argc, char** argv) {
         *path = full.string();
     }
     enterInstalledDataFolder();
-    if (!displayReachable()) return 1;
+    DisplayConnection display;  // held until the game ends
+    if (!display.open()) return 1;
+    assetStore().setSoundDevice(soundDeviceOpens());
     if (!options.recordFile.empty()) return recordSession(options);
     if (!options.replayFile.empty()) return replaySession(options);
 

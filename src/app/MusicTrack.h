@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+
+#include <memory>
+#include <string>
+
+// The game's music. The OpenAL stream behind it is made only when a file is
+// opened, which the game does only with a sound device: without one the
+// track keeps its settings and plays nothing, and OpenAL is never touched.
+class MusicTrack {
+public:
+    bool openFromFile(const std::string& path);
+    void setLoop(bool loop);
+    void setVolume(float volume);
+    float getVolume() const { return volume; }
+    void play();
+
+private:
+    std::unique_ptr<sf::Music> music;
+    float volume = 100.f;
+    bool loop = false;
+};

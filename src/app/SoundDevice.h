@@ -1,0 +1,8 @@
+#pragma once
+
+// Whether OpenAL can open a sound device (a virtual machine, a container or a
+// desktop without PulseAudio has none). Asked once, before any sound or music
+// object exists: SFML would otherwise open the device itself and, failing,
+// report OpenAL's errors again and again, every frame and from the music's
+// thread. Opens and closes the default device; without one says so in one line.
+bool soundDeviceOpens();

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Without a sound device (OpenAL's ALSA backend forced onto a device that does
+# not exist, as on a machine without a sound card) the game plays as usual,
+# silently: one line says so, and the error stream stays quiet through ten
+# seconds of play, however many frames that is.
+set -u
+binary=$1 run_dir=$2 xclose=$3
+. "$(dirname "$0")/lib.bash"
+scratch
+printf '[alsa]\ndevice = zorbelline-no-such-device\n' >"$scratch/alsoft.conf"
+export ALSOFT_DRIVERS=alsa ALSOFT_CONF=$scratch/alsoft.conf
+cd "$run_dir"
+
+launch "$scratch/err" --record "$scratch/s.session"
+win=$(wait_window "$pid") || fail "no window titled Zorbelline: $(head -c 500 "$scratch/err")"
+xdotool mousemove --window "$win" 320 240
+xdotool windowfocus "$win" 2>/dev/null || true
+wait_colour "$win" "$scratch/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
+hold g
+wait_colour "$win" "$scratch/story.png" 20 193 384 240 17 '#C0C0C0' 20 || fail "no PRESS ANY KEY prompt"
+hold space
+wait_colour "$win" "$scratch/play.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel during play"
+xdotool keydown w; sleep 1; xdotool keyup w
+sleep 9  # the span the error stream is watched over
+shot "$win" "$scratch/play.png"
+[ "$(count "$scratch/play.png" 0 0 640 48 '#FFFFFF')" -gt 20 ] || fail "no status line during play"
+"$xclose" "$win"
+wait_exit "$pid" 60
+code=$?
+bytes=$(wc -c <"$scratch/err")
+grep -c "^zorbelline: no sound device; playing without sound$" "$scratch/err" >"$scratch/said"
+[ "$code" -eq 0 ] || fail "exit status $code"
+[ "$(cat "$scratch/said")" -eq 1 ] || fail "not one line saying there is no sound device: $(head -c 500 "$scratch/err")"
+[ "$bytes" -lt 4096 ] || fail "$bytes bytes on the error stream: $(head -c 500 "$scratch/err")"
+
+"$binary" --replay "$scratch/s.session" --check >"$scratch/state" 2>/dev/null || fail "the session does not replay"
+frames=$(sed -n 's/^frames //p' "$scratch/state")
+[ "${frames:-0}" -ge 100 ] || fail "only ${frames:-no} frames played"
+grep -q '^state Playing$' "$scratch/state" || fail "not in play at the end: $(sed -n 2p "$scratch/state")"
+echo "no sound device: $frames frames played, $bytes bytes on the error stream"
