@@ -8,7 +8,9 @@
 //  - start to first frame of the game and of the bare window (fresh processes);
 //  - peak memory with 5 and with 101 ants (fresh processes);
 //  - one mission set-up at 101 ants, and the frames that take 40 queued events
-//    with G held at the question and 10 key presses at the score card.
+//    with G held at the question and 10 key presses at the score card;
+//  - a play frame without a sound device (OpenAL's ALSA backend on a device
+//    that does not exist) beside one on OpenAL's null device (fresh processes).
 // CPU time counts every thread of the process (the software rasteriser's too).
 #include <sys/resource.h>
 #include <time.h>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/MissionSetup.h"
+#include "app/SoundDevice.h"
 #include "support/LiteralDraw.h"
 #include "support/ScriptedInput.h"
 
@@ -123,11 +127,30 @@ int memoryAt(int rescued) {
     return 0;
 }
 
-// Runs this program in a mode `runs` times; the medians of the numbers it prints.
-std::array<double, 3> inFreshProcesses(const std::string& mode, int runs) {
+// Mean CPU ms per play frame, 5 ants, counting every thread (the music's
+// stream too), as the game starts: the sound device looked for first.
+int playFrames(int frames) {
+    const bool device = soundDeviceOpens();
+    assetStore().setSoundDevice(device);
+    BenchGame bench;
+    if (!bench.started) return 1;
+    bench.mission(0);
+    const double start = cpuMilliseconds();
+    for (int i = 0; i < frames; ++i) {
+        gameState = GameState::Playing;
+        bench.game.step();
+    }
+    std::printf("%.3f %d\n", (cpuMilliseconds() - start) / frames, device ? 1 : 0);
+    return 0;
+}
+
+// Runs this program in a mode `runs` times (with `environment` set before it);
+// the medians of the numbers it prints.
+std::array<double, 3> inFreshProcesses(const std::string& mode, int runs, const std::string& environment = "") {
     std::vector<double> first, second, third;
     for (int i = 0; i < runs; ++i) {
-        const std::string command = "/proc/" + std::to_string(getpid()) + "/exe " + mode + " 2>/dev/null";
+        const std::string command =
+            environment + " /proc/" + std::to_string(getpid()) + "/exe " + mode + " 2>/dev/null";
         FILE* child = popen(command.c_str(), "r");
         double a = 0, b = 0, c = 0;
         if (child != nullptr && std::fscanf(child, "%lf %lf %lf", &a, &b, &c) >= 2) {
@@ -147,6 +170,13 @@ int figures(int frames) {
     const auto bareStart = inFreshProcesses("start-bare", 5);
     const auto memory5 = inFreshProcesses("memory 0", 1);
     const auto memory101 = inFreshProcesses("memory 20", 1);
+    // No sound device: ALSA on a device that is not there, as on a machine without a card.
+    const std::string noDeviceConf = "/tmp/zorbelline-bench-no-sound.conf";
+    std::ofstream(noDeviceConf) << "[alsa]\ndevice = zorbelline-no-such-device\n";
+    const std::string playMode = "play-frames " + std::to_string(frames * 3);
+    const auto nullDevice = inFreshProcesses(playMode, 3, "ALSOFT_DRIVERS=null");
+    const auto noDevice = inFreshProcesses(playMode, 3, "ALSOFT_DRIVERS=alsa ALSOFT_CONF=" + noDeviceConf);
+    std::remove(noDeviceConf.c_str());
 
     BenchGame bench;
     if (!bench.started) return 1;
@@ -245,6 +275,9 @@ int figures(int frames) {
     std::printf("mission set-up, 101 ants, median:         %8.3f ms CPU\n", median(setUps));
     std::printf("question frame, G held, 40 events queued: %8.1f ms wall\n", questionFrame);
     std::printf("score card frame, 10 key presses queued:  %8.1f ms wall\n", scoreCardFrame);
+    std::printf("play frame, 5 ants, no sound device:      %8.2f ms CPU (%s); null device: %.2f ms CPU (%.2f x)\n",
+                noDevice[0], noDevice[1] == 0 ? "none found" : "a device was found!", nullDevice[0],
+                noDevice[0] / nullDevice[0]);
     return 0;
 }
 
@@ -255,6 +288,7 @@ int main(int argc, char** argv) {
     if (mode == "start-game") return startGame();
     if (mode == "start-bare") return startBareWindow();
     if (mode == "memory") return memoryAt(argc > 2 ? std::atoi(argv[2]) : 0);
+    if (mode == "play-frames") return playFrames(argc > 2 ? std::max(1, std::atoi(argv[2])) : 300);
     std::srand(1);
     return figures(argc > 1 ? std::max(5, std::atoi(argv[1])) : 100);
 }

@@ -2,6 +2,7 @@
 # Builds the game and every test, then runs them all under a private X server
 # (Xvfb with Mesa's software OpenGL) with OpenAL on its null device.
 #
+# Then libFuzzer on the session file reader (tests/session/fuzz.sh).
 # Then the same again in a second build folder (build-asan) built with
 # AddressSanitizer and UBSan, and a seeded monkey run of that game
 # (tests/monkey/monkey.sh; MONKEY_SECONDS, default 180, and MONKEY_SEED).
@@ -19,6 +20,9 @@ export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
 status=0
 ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+
+# The session file reader, fuzzed for a bounded time (FUZZ_SECONDS, default 60).
+bash tests/session/fuzz.sh build/fuzz || status=1
 
 # The sanitizer build. Reports land in files, so that one from a program
 # whose exit status no test looks at (a helper tool, a game an end-to-end

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The game as the first and only client of a fresh X server that resets when
 # its last client leaves (a bare X session; Xvfb without -noreset): it opens
-# its window every time, never aborts. TRIES servers (default 5), one game each.
+# its window every time, never aborts. TRIES servers (default 10), one game each;
+# before the display connection was held, 1 start in 5 aborted here.
 # No other X client connects before the game's window exists: the game records
 # its session, and its frame 0 (written once the window is open) tells.
 set -u
 binary=$1 run_dir=$2
-tries=${TRIES:-5}
+tries=${TRIES:-10}
 . "$(dirname "$0")/lib.bash"
 scratch
 cd "$run_dir"
