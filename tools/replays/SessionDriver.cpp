@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options or timeup. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup or newmission. The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -204,8 +204,12 @@ void leadOut(Game& game, Pilot& pilot) {
     }
 }
 
-Scenario rescue() {
-    Scenario s{"rescue", 100000, 4000, nullptr, nullptr, nullptr};
+// The rescue, then play on for a few seconds of the next mission; or, with
+// `closeAtNewMission`, the window closed in the very frame the key on the
+// score card starts it: the game's timer, ammo and health are already those of
+// the new mission, the HUD still shows the last ones.
+Scenario rescue(bool closeAtNewMission = false) {
+    Scenario s{closeAtNewMission ? "newmission" : "rescue", 100000, 4000, nullptr, nullptr, nullptr};
     // Seeds that hide the hostage at the spot nearest the gate, (59, 103, 1).
     s.pickSeed = [](unsigned from) {
         for (unsigned seed = from;; ++seed) {
@@ -215,7 +219,7 @@ Scenario rescue() {
     };
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
+    s.act = [stage, waited, closeAtNewMission](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(pilot, *stage)) return true;
         if (*stage == 2) *stage = 3;
         if (game.rescuedCount == 0 && gameState == GameState::Caught) return false;  // eaten: another seed
@@ -235,6 +239,7 @@ Scenario rescue() {
             }
         } else if (*stage == 5 && gameState == GameState::ScoreCardWait) {
             pilot.tap(sf::Keyboard::Return);
+            if (closeAtNewMission) keys.close();
             *stage = 6;
         } else if (*stage == 6 && gameState == GameState::Playing && ++*waited > 30) {
             keys.close();
@@ -242,9 +247,15 @@ Scenario rescue() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
-        return game.rescuedCount == 1 && gameState == GameState::Playing && game.antCount == 10;
-    };
+    if (closeAtNewMission)
+        s.reachedGoal = [](const Game& game) {
+            return game.rescuedCount == 1 && gameState == GameState::Playing && game.antCount == 10 &&
+                   game.missionTimer == 999 && game.hud->timeLeft != game.missionTimer;
+        };
+    else
+        s.reachedGoal = [](const Game& game) {
+            return game.rescuedCount == 1 && gameState == GameState::Playing && game.antCount == 10;
+        };
     return s;
 }
 
@@ -384,7 +395,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup FILE [SEED]" << std::endl;
+        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|newmission FILE [SEED]" << std::endl;
         return 2;
     }
     const std::string name = argv[1];
@@ -393,6 +404,7 @@ int main(int argc, char** argv) {
     else if (name == "eaten") scenario = eaten();
     else if (name == "options") scenario = options();
     else if (name == "timeup") scenario = timeUp();
+    else if (name == "newmission") scenario = rescue(true);
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;
