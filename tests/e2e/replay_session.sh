@@ -14,12 +14,13 @@ frames=5,20,40,50,62,70,80,90,100,110,120,130,140,150,160,170,180
 mkdir -p "$work/recorded"
 cd "$run_dir"
 
-# replay_quiet FILE: what a replay wrote to its error stream, less the one line
-# SFML prints where vertical sync cannot be set, is nothing at all: a session
-# of a game that ended normally has its end mark and plays as recorded.
+# replay_quiet FILE: a replay's error stream holds nothing but the lines SFML
+# and OpenAL Soft print on this machine (vertical sync cannot be set; the
+# audio device is left open at exit): the session of a game that ended
+# normally has its end mark and plays as recorded.
 replay_quiet() {
   local said
-  said=$(grep -v 'vertical sync' "$1")
+  said=$(grep -v -e 'vertical sync' -e 'alc_cleanup: 1 device not closed' "$1")
   [ -z "$said" ] || { echo "$said" >&2; return 1; }
 }
 
