@@ -24,6 +24,25 @@ replay_quiet() {
   [ -z "$said" ] || { echo "$said" >&2; return 1; }
 }
 
+# end_mark FILE: the count of frames in the end mark the session file ends
+# with ('X', the payload's length, the count as a varint, a 4-byte checksum);
+# false when the file does not end with one.
+end_mark() {
+  local bytes n i j len count shift
+  bytes=($(tail -c 16 "$1" | od -An -v -tu1))
+  n=${#bytes[@]}
+  for len in 1 2 3; do
+    i=$((n - 4 - len - 2))
+    [ "$i" -ge 0 ] || continue
+    [ "${bytes[i]}" -eq 88 ] && [ "${bytes[i+1]}" -eq "$len" ] || continue
+    count=0 shift=0
+    for ((j = i + 2; j < i + 2 + len; j++)); do count=$((count | (bytes[j] & 127) << shift)); shift=$((shift + 7)); done
+    echo "$count"
+    return 0
+  done
+  return 1
+}
+
 game_output=$work/recorded.state
 launch "$work/record.err" --record "$work/s.session" --check --shots "$work/recorded" --shot-frames "$frames"
 game_output=""
@@ -54,6 +73,11 @@ wait_exit "$pid"
 code=$?
 [ "$code" -eq 0 ] || { cat "$work/record.err" >&2; fail "the recording game ended with status $code"; }
 echo "recorded: $(stat -c %s "$work/s.session") bytes, $(head -1 "$work/recorded.state")"
+# The game ended normally (its window closed): the file ends with its end mark,
+# counting every frame from frame 0.
+last=$(sed -n 's/^frames //p' "$work/recorded.state")
+marked=$(end_mark "$work/s.session") || fail "the session of a game closed normally has no end mark"
+[ "$marked" = "$((last + 1))" ] || fail "the end mark counts $marked frames, the game played $((last + 1))"
 
 # The replay in its window, at the recorded pace and with --fast; it ends by itself.
 for mode in paced fast; do
