@@ -49,16 +49,42 @@ void releaseKey(sf::Keyboard::Key key, KeyBindings& bindings, Player& player, Ci
         if (is(action)) player.throwHeld = false;
 }
 
+// The pad plays as W, A, D, Space, H and L do, and Start as Escape.
+void applyPad(const PadChanges& pad, Player& player) {
+    for (int i = 0; i < pad.count; ++i) {
+        const bool pressed = pad.changes[i].pressed;
+        switch (pad.changes[i].control) {
+            case PadControl::Up: player.forwardHeld = pressed; break;
+            case PadControl::Left:
+            case PadControl::Right:
+                player.turnHeld = pressed;
+                if (pressed) player.turnRight = pad.changes[i].control == PadControl::Right ? 1 : 0;
+                break;
+            case PadControl::A: player.jumpHeld = pressed; break;
+            case PadControl::X:
+            case PadControl::Y:
+                player.throwHeld = pressed;
+                if (pressed) player.throwStrength = pad.changes[i].control == PadControl::X ? 0 : 3;
+                break;
+            case PadControl::Start:
+                if (pressed) gameState = GameState::Options;
+                break;
+            default: break;
+        }
+    }
+}
+
 }  // namespace
 
-void handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city) {
+void handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city,
+                     const PadReader& pad) {
     sf::Event event;
     while (input.pollEvent(event)) {
         switch (event.type) {
             case sf::Event::Closed: window.close(); break;
             case sf::Event::KeyPressed: readHeldKeys(input, bindings, player, city); break;
             case sf::Event::KeyReleased: releaseKey(event.key.code, bindings, player, city); break;
-            default: break;
+            default: applyPad(pad.last(), player); break;
         }
     }
 }

@@ -6,12 +6,18 @@
 #include "app/AssetFile.h"
 #include "app/Frame.h"
 #include "app/GameState.h"
+#include "app/Letterbox.h"
 #include "app/MissionSetup.h"
-#include "app/WindowIcon.h"
 
 namespace {
 
 constexpr float kGameZoom = 13.f;
+
+// Where each view shows in the 640 x 480 picture.
+const sf::FloatRect kMenuViewport(0.f, 0.f, 1.f, 1.f);
+const sf::FloatRect kGameViewport(0.05f, 0.1f, 0.9f, 0.65f);
+const sf::FloatRect kPanelViewport(0.05f, 0.8f, 0.9f, 0.15f);
+const sf::FloatRect kStatusViewport(0.05f, 0.f, 0.9f, 0.1f);
 
 std::vector<Ant> fiveAnts() {
     std::vector<Ant> ants;
@@ -35,10 +41,14 @@ Game::Game(GameInput input)
 Game::~Game() { assetStore().stopDecoding(); }
 
 bool Game::start() {
-    window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
-    setWindowIcon(window);
-    window.setFramerateLimit(10);
+    openGameWindow(window, false, windowedPlace);
     if (!input.pollEvent) input = windowInput(window);
+    // Every event the game takes, wherever it takes it, moves the pads' state.
+    input.pollEvent = [poll = input.pollEvent, this](sf::Event& event) {
+        if (!poll(event)) return false;
+        pad.read(event);
+        return true;
+    };
 
     if (!isRegularAssetFile("fonts/zxspectr.ttf") || !font.loadFromFile("fonts/zxspectr.ttf")) {
         std::cerr << "Couldn't load font" << std::endl;
@@ -48,7 +58,7 @@ bool Game::start() {
     menuView = window.getDefaultView();
     gameView = window.getDefaultView();
     gameView.setSize(576.f, 312.f);
-    gameView.setViewport(sf::FloatRect(0.05f, 0.1f, 0.9f, 0.65f));
+    gameView.setViewport(kGameViewport);
     gameView.zoom(kGameZoom);
 
     hud = std::make_unique<Hud>(font);
@@ -58,9 +68,9 @@ bool Game::start() {
     panelView = window.getDefaultView();
     panelView.move(-55.f, -55.f);
     panelView.setSize(530.f, 370.f);
-    panelView.setViewport(sf::FloatRect(0.05f, 0.8f, 0.9f, 0.15f));
+    panelView.setViewport(kPanelViewport);
     statusView = panelView;
-    statusView.setViewport(sf::FloatRect(0.05f, 0.f, 0.9f, 0.1f));
+    statusView.setViewport(kStatusViewport);
 
     screens = std::make_unique<MenuScreens>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
@@ -70,12 +80,22 @@ bool Game::start() {
     music.setVolume(static_cast<float>(screens->settings.volume));
     music.play();
 
+    fitViewsToWindow();
     secondClock.restart();
     return true;
 }
 
+void Game::fitViewsToWindow() {
+    const sf::Vector2u size = window.getSize();
+    menuView.setViewport(letterboxed(kMenuViewport, size));
+    gameView.setViewport(letterboxed(kGameViewport, size));
+    panelView.setViewport(letterboxed(kPanelViewport, size));
+    statusView.setViewport(letterboxed(kStatusViewport, size));
+}
+
 void Game::step() {
     assetStore().handOverDecoded();  // pictures decoded meanwhile become textures
+    fitViewsToWindow();  // the window may have been resized since the last frame
     const int stateBefore = gameState;
     messagesShown.clear();
     switch (gameState) {
@@ -132,8 +152,14 @@ void Game::chooseHero() {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
-        // The key state decides, whatever the event: G wins over B.
-        if (input.isKeyPressed(sf::Keyboard::G)) {
+        // The key state decides, whatever the event: G wins over B. On a pad, X is the girl, B the boy.
+        const PadControl padPress = pad.last().press();
+        if (padPress == PadControl::X || padPress == PadControl::B) {
+            heroIsGirl = padPress == PadControl::X;
+            setUpMission();
+            hud->setHeroSex(heroIsGirl);
+            gameState = GameState::Story;
+        } else if (input.isKeyPressed(sf::Keyboard::G)) {
             heroIsGirl = true;
             setUpMission();
             hud->setHeroSex(true);
@@ -154,7 +180,8 @@ int Game::takeKeyPresses() {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
-        if (event.type == sf::Event::KeyPressed) ++presses;
+        // A pad button counts as a key; the stick and D-pad do not.
+        if (event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) ++presses;
     }
     return presses;
 }

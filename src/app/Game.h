@@ -13,7 +13,9 @@
 #include "actors/Player.h"
 #include "app/GameClock.h"
 #include "app/GameInput.h"
+#include "app/GameWindow.h"
 #include "app/KeyBindings.h"
+#include "app/PadInput.h"
 #include "city/CityMap.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
@@ -51,12 +53,17 @@ public:
     std::unique_ptr<Hud> hud;
     sf::View panelView;
     sf::View statusView;
+    // The windowed window's place, kept while the game plays in full screen.
+    WindowPlace windowedPlace;
+    bool playingFullscreen = false;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
     sf::Music music;
     GameClock secondClock;
 
     GameInput input;
+    // The gamepads' state, moved by every event the game takes.
+    PadReader pad;
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here); empty in normal play.
     std::function<void()> frameDrawn;
@@ -101,4 +108,6 @@ private:
     void options();
     void controlsScreen();
     void applySettings();
+    // Letterboxes every view into the window as it is now.
+    void fitViewsToWindow();
 };

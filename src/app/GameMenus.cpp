@@ -2,14 +2,13 @@
 #include "app/Frame.h"
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "app/WindowIcon.h"
 #include "screens/OptionsInput.h"
 
 void Game::options() {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
-        switch (handleOptionsEvent(*screens, input)) {
+        switch (handleOptionsEvent(*screens, input, pad.last().press())) {
             case OptionsOutcome::OpenControls: gameState = GameState::Controls; break;
             case OptionsOutcome::ApplyAndPlay: applySettings(); break;
             case OptionsOutcome::Exit: window.close(); break;
@@ -25,13 +24,12 @@ void Game::applySettings() {
     music.setVolume(static_cast<float>(settings.volume));
     for (int i = 0; i < antCount; ++i) ants[i].biteDamage = settings.damage;
     grenade.blastRadius = settings.radius;
-    // Every RETURN re-creates the window, changed or not.
-    if (settings.fullscreen)
-        window.create(sf::VideoMode(1280, 960, 32), "Zorbelline", sf::Style::Fullscreen);
-    else
-        window.create(sf::VideoMode(640, 480, 32), "Zorbelline", sf::Style::Default);
-    setWindowIcon(window);
-    window.setFramerateLimit(10);
+    // Every RETURN re-creates the window, changed or not; a window comes back
+    // where and as large as the player left it.
+    if (!playingFullscreen) windowedPlace = placeOf(window);
+    openGameWindow(window, settings.fullscreen, windowedPlace);
+    playingFullscreen = settings.fullscreen;
+    fitViewsToWindow();
     gameState = GameState::Playing;
 }
 
@@ -40,7 +38,8 @@ void Game::controlsScreen() {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
-        if (handleControlsEvent(*screens, bindings, controls, event, input) == ControlsOutcome::BackToOptions)
+        if (handleControlsEvent(*screens, bindings, controls, event, input, pad.last().press()) ==
+            ControlsOutcome::BackToOptions)
             gameState = GameState::Options;
     }
     beginFrame(window, menuView);

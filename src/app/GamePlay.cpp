@@ -31,7 +31,7 @@ void Game::showMessage(int n) {
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
 void Game::playing() {
-    handlePlayInput(window, input, bindings, player, city);
+    handlePlayInput(window, input, bindings, player, city, pad);
 
     if (city.viewChangeRequested) {
         city.viewChangeRequested = false;

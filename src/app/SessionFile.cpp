@@ -22,6 +22,10 @@ uint64_t zigzag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ st
 int64_t unzigzag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1); }
 
 bool isKeyEvent(int type) { return type == sf::Event::KeyPressed || type == sf::Event::KeyReleased; }
+bool isPadEvent(int type) { return type >= sf::Event::JoystickButtonPressed && type <= sf::Event::JoystickDisconnected; }
+bool isPadButtonEvent(int type) {
+    return type == sf::Event::JoystickButtonPressed || type == sf::Event::JoystickButtonReleased;
+}
 
 // Reads bytes front to back; every read says whether the bytes were there.
 struct Reader {
@@ -44,10 +48,36 @@ struct Reader {
         }
         return false;
     }
+    bool float32(float& value) {
+        if (left() < 4) return false;
+        uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(*at++)) << (8 * i);
+        std::memcpy(&value, &bits, 4);
+        return true;
+    }
 };
 
+// The pad part of a version 2 pad event; false when it is out of range.
+bool readPadEvent(Reader& in, SessionItem& item) {
+    if (!in.byte(item.pad) || item.pad >= sf::Joystick::Count) return false;
+    if (isPadButtonEvent(item.eventType)) return in.byte(item.padInput) && item.padInput < sf::Joystick::ButtonCount;
+    if (item.eventType != sf::Event::JoystickMoved) return true;
+    return in.byte(item.padInput) && item.padInput < sf::Joystick::AxisCount && in.float32(item.position) &&
+           item.position >= -100.f && item.position <= 100.f;
+}
+
+void appendPadEvent(std::string& payload, const SessionItem& item) {
+    payload.push_back(static_cast<char>(item.pad));
+    if (isPadButtonEvent(item.eventType)) payload.push_back(static_cast<char>(item.padInput));
+    if (item.eventType != sf::Event::JoystickMoved) return;
+    payload.push_back(static_cast<char>(item.padInput));
+    uint32_t bits;
+    std::memcpy(&bits, &item.position, 4);
+    for (int i = 0; i < 4; ++i) payload.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+}
+
 // A frame's payload back into items; false at anything out of place.
-bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t& lastMicros) {
+bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t& lastMicros, uint64_t version) {
     Reader in{data, data + size};
     while (in.left() > 0) {
         SessionItem item;
@@ -62,6 +92,12 @@ bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t&
                     if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
                     item.key = static_cast<int8_t>(b - 1);
                     if (!in.byte(item.modifiers) || item.modifiers > 15) return false;
+                }
+                if (isPadEvent(item.eventType)) {
+                    if (version < 2)
+                        item.pad = sf::Joystick::Count;  // no pad data was kept
+                    else if (!readPadEvent(in, item))
+                        return false;
                 }
                 break;
             case SessionItem::NoEvent: break;
@@ -119,6 +155,15 @@ sf::Event SessionItem::toEvent() const {
         event.key.shift = (modifiers & 4) != 0;
         event.key.system = (modifiers & 8) != 0;
     }
+    if (isPadEvent(eventType)) {
+        // Every pad event starts with the pad's number.
+        event.joystickButton.joystickId = pad;
+        if (isPadButtonEvent(eventType)) event.joystickButton.button = padInput;
+        if (eventType == sf::Event::JoystickMoved) {
+            event.joystickMove.axis = static_cast<sf::Joystick::Axis>(padInput);
+            event.joystickMove.position = position;
+        }
+    }
     return event;
 }
 
@@ -130,6 +175,14 @@ SessionItem SessionItem::fromEvent(const sf::Event& event) {
         item.key = static_cast<int8_t>(event.key.code);
         item.modifiers = static_cast<uint8_t>((event.key.alt ? 1 : 0) | (event.key.control ? 2 : 0) |
                                               (event.key.shift ? 4 : 0) | (event.key.system ? 8 : 0));
+    }
+    if (isPadEvent(event.type)) {
+        item.pad = static_cast<uint8_t>(event.joystickButton.joystickId);
+        if (isPadButtonEvent(event.type)) item.padInput = static_cast<uint8_t>(event.joystickButton.button);
+        if (event.type == sf::Event::JoystickMoved) {
+            item.padInput = static_cast<uint8_t>(event.joystickMove.axis);
+            item.position = event.joystickMove.position;
+        }
     }
     return item;
 }
@@ -184,6 +237,7 @@ void appendItem(std::string& payload, const SessionItem& item, int64_t& lastMicr
                 payload.push_back(static_cast<char>(item.key + 1));
                 payload.push_back(static_cast<char>(item.modifiers));
             }
+            if (isPadEvent(item.eventType)) appendPadEvent(payload, item);
             break;
         case SessionItem::KeyUp:
         case SessionItem::KeyDown: payload.push_back(static_cast<char>(item.key + 1)); break;
@@ -231,9 +285,10 @@ bool loadSession(const std::string& path, RecordedSession& session, std::string&
         error = "truncated: the file ends in its first bytes";
         return false;
     }
-    if (version != static_cast<uint64_t>(kSessionFormatVersion)) {
-        error = "session format version " + std::to_string(version) + ", this game reads version " +
-                std::to_string(kSessionFormatVersion);
+    if (version < static_cast<uint64_t>(kOldestSessionFormatVersion) ||
+        version > static_cast<uint64_t>(kSessionFormatVersion)) {
+        error = "session format version " + std::to_string(version) + ", this game reads versions " +
+                std::to_string(kOldestSessionFormatVersion) + " to " + std::to_string(kSessionFormatVersion);
         return false;
     }
 
@@ -288,7 +343,7 @@ bool loadSession(const std::string& path, RecordedSession& session, std::string&
             session.ended = true;
         } else {
             session.frames.emplace_back();
-            if (!readItems(payload, length, session.frames.back(), lastMicros)) {
+            if (!readItems(payload, length, session.frames.back(), lastMicros, version)) {
                 error = "corrupt: bad entry in " + where;
                 return false;
             }

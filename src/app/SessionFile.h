@@ -20,7 +20,12 @@
 // 1 event (type; for a key event code + 1 and modifier bits), 2 no more
 // events, 3/4 key up/down (code + 1), 5 time (zigzag varint microseconds since
 // the reading before).
-constexpr int kSessionFormatVersion = 1;
+// Version 2 adds the gamepads: an event of a pad (button, axis, plugged in or
+// out) holds after its type the pad's number, then for a button its number,
+// for an axis the axis and the position (float, 4 bytes LE). Version 1 files
+// still play: their pad events, had any been taken, come back from no pad.
+constexpr int kSessionFormatVersion = 2;
+constexpr int kOldestSessionFormatVersion = 1;
 
 struct SessionHeader {
     std::string gameVersion;
@@ -37,6 +42,9 @@ struct SessionItem {
     int8_t key = 0;         // the key of a key event or key question
     uint8_t modifiers = 0;  // alt 1, control 2, shift 4, system 8
     int64_t micros = 0;     // a time reading (microseconds)
+    uint8_t pad = 0;        // the pad of a pad event
+    uint8_t padInput = 0;   // its button or axis
+    float position = 0;     // its axis position
 
     sf::Event toEvent() const;
     static SessionItem fromEvent(const sf::Event& event);

@@ -24,20 +24,25 @@ void bindKey(KeyBindings& bindings, int pendingAction, sf::Keyboard::Key k) {
 } // namespace
 
 ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
-                                    const sf::Event& event, GameInput& input) {
+                                    const sf::Event& event, GameInput& input, PadControl padPress) {
+    const sf::Keyboard::Key padKey = menuKeyOf(padPress);
     if (state.waiting) {
-        // Only a key press answers the wait; Escape gives it up.
+        // Only a key press answers the wait; Escape (or the pad's B) gives it up.
+        if (padKey == sf::Keyboard::Escape) state.waiting = false;
         if (event.type != sf::Event::KeyPressed) return ControlsOutcome::Stay;
         if (event.key.code != sf::Keyboard::Escape) bindKey(bindings, state.pendingAction, event.key.code);
         state.waiting = false;
         return ControlsOutcome::Stay;
     }
 
-    if (input.isKeyPressed(sf::Keyboard::Up)) {
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
+        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
+    };
+    if (isKeyPressed(sf::Keyboard::Up)) {
         screens.moveControlsMarker(wrap(screens.controlsSelection - 1, rowCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Down)) {
+    } else if (isKeyPressed(sf::Keyboard::Down)) {
         screens.moveControlsMarker(wrap(screens.controlsSelection + 1, rowCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Return)) {
+    } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int row = screens.controlsSelection;
         if (row == resetRow) {
             bindings.resetToDefaults();

@@ -21,18 +21,22 @@ void adjustSetting(GameSettings& settings, int line, int step) {
 
 } // namespace
 
-OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input) {
+OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadControl padPress) {
     // The keyboard's state is read, not the event's key: whatever the event,
-    // the first of these keys that is held acts.
-    if (input.isKeyPressed(sf::Keyboard::Up)) {
+    // the first of these keys that is held acts. A pad press holds its own key only.
+    const sf::Keyboard::Key padKey = menuKeyOf(padPress);
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
+        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
+    };
+    if (isKeyPressed(sf::Keyboard::Up)) {
         screens.moveOptionsMarker(wrap(screens.optionsSelection - 1, optionLineCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Down)) {
+    } else if (isKeyPressed(sf::Keyboard::Down)) {
         screens.moveOptionsMarker(wrap(screens.optionsSelection + 1, optionLineCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Left)) {
+    } else if (isKeyPressed(sf::Keyboard::Left)) {
         adjustSetting(screens.settings, screens.optionsSelection, -1);
-    } else if (input.isKeyPressed(sf::Keyboard::Right)) {
+    } else if (isKeyPressed(sf::Keyboard::Right)) {
         adjustSetting(screens.settings, screens.optionsSelection, +1);
-    } else if (input.isKeyPressed(sf::Keyboard::Return)) {
+    } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int chosen = screens.optionsSelection;
         screens.moveOptionsMarker(VolumeLine);
         if (chosen == ControlLine) return OptionsOutcome::OpenControls;

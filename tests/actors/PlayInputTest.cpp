@@ -20,7 +20,7 @@ protected:
     }
     void run() {
         GameInput in = keyboard.input();
-        handlePlayInput(window, in, bindings, hero, *city);
+        handlePlayInput(window, in, bindings, hero, *city, PadReader());
     }
 
     sf::Window window{sf::VideoMode(64, 64), "input"};

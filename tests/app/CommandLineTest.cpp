@@ -2,6 +2,9 @@
 // starts or the program ends with which status.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -58,6 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string usage = usageText();
     for (const char* option : {"-h, --help", "--version"}) EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// The option names heading each entry of the help's option list.
+std::set<std::string> helpOptions() {
+    std::set<std::string> names;
+    std::istringstream lines(usageText());
+    const std::regex entry(R"(^  (-h, )?\s*(--[a-z-]+))");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, entry)) continue;
+        if (match[1].matched) names.insert("-h");
+        names.insert(match[2]);
+    }
+    return names;
+}
+
+// The option names heading each entry (.TP) of the manual page's OPTIONS section.
+std::set<std::string> manualOptions() {
+    std::ifstream file(ZORB_SOURCE_DIR "/packaging/zorbelline.6");
+    std::set<std::string> names;
+    bool inOptions = false, heading = false;
+    const std::regex name(R"(\\-(\\-[a-z\\-]+|[a-z]\b))");
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(".SH", 0) == 0) inOptions = line == ".SH OPTIONS";
+        if (!inOptions) continue;
+        if (heading)
+            for (std::sregex_iterator it(line.begin(), line.end(), name), end; it != end; ++it)
+                names.insert(std::regex_replace(it->str(), std::regex(R"(\\-)"), "-"));
+        heading = line == ".TP";
+    }
+    return names;
+}
+
+TEST(CommandLine, TheManualPageDescribesEveryOptionTheHelpLists) {
+    const std::set<std::string> help = helpOptions();
+    EXPECT_GE(help.size(), 8u);  // the help's list was read at all
+    EXPECT_EQ(manualOptions(), help);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options or timeup. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup or pad (played with a gamepad only). The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -339,6 +339,55 @@ Scenario timeUp() {
     return s;
 }
 
+// Played with a gamepad alone: the question, the story, walking, turning,
+// jumping, a long throw, the options (damage 2) and back to play.
+Scenario pad() {
+    Scenario s{"pad", 100000, 2000, [](unsigned from) { return from; }, nullptr, nullptr};
+    using J = sf::Joystick;
+    struct Move {
+        int frame;  // frames after play began
+        std::function<void(ScriptedInput&)> send;
+    };
+    auto button = [](unsigned b, bool down) { return [=](ScriptedInput& keys) { keys.padButton(b, down); }; };
+    auto axis = [](J::Axis a, float at) { return [=](ScriptedInput& keys) { keys.padMove(a, at); }; };
+    const std::vector<Move> moves = {
+        {3, axis(J::Y, -100)},  {13, axis(J::Y, -20)},  {15, axis(J::PovX, 100)}, {16, axis(J::PovX, 0)},
+        {18, axis(J::Y, -90)},  {24, axis(J::Y, 0)},    {26, button(0, true)},    {27, button(0, false)},
+        {32, button(3, true)},  {33, button(3, false)}, {42, button(7, true)},    {43, button(7, false)},
+        {45, axis(J::PovY, 100)}, {46, axis(J::PovY, 0)}, {48, axis(J::X, 100)},  {49, axis(J::X, 0)},
+        {51, axis(J::PovY, 100)}, {52, axis(J::PovY, 0)}, {54, axis(J::PovY, 100)}, {55, axis(J::PovY, 0)},
+        {57, axis(J::PovY, 100)}, {58, axis(J::PovY, 0)}, {60, axis(J::PovY, 100)}, {61, axis(J::PovY, 0)},
+        {63, button(0, true)},  {64, button(0, false)}, {70, axis(J::Y, -100)},   {76, axis(J::Y, 0)},
+    };
+    auto stage = std::make_shared<int>(0);
+    auto since = std::make_shared<long>(0);
+    s.act = [stage, since, moves](Game&, Pilot&, ScriptedInput& keys, long) {
+        if (*stage == 0 && gameState == GameState::ChooseHero) {
+            keys.padButton(2, true);  // X: the girl
+            keys.padButton(2, false);
+            *stage = 1;
+        } else if (*stage == 1 && gameState == GameState::StoryWait) {
+            keys.padButton(0, true);
+            keys.padButton(0, false);
+            *stage = 2;
+        } else if (*stage == 2) {
+            ++*since;
+            for (const Move& move : moves)
+                if (move.frame == *since) move.send(keys);
+            if (*since > 90) {
+                keys.close();
+                *stage = 3;
+            }
+        }
+        return true;
+    };
+    s.reachedGoal = [](const Game& game) {
+        return gameState == GameState::Playing && game.heroIsGirl && game.player.ammo == 19 &&
+               game.ants[0].biteDamage == 2 && game.player.y < 137;
+    };
+    return s;
+}
+
 // One run of the scenario with a seed; true when it reached its goal.
 bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     SessionHeader header;
@@ -384,7 +433,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup FILE [SEED]" << std::endl;
+        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad FILE [SEED]" << std::endl;
         return 2;
     }
     const std::string name = argv[1];
@@ -393,6 +442,7 @@ int main(int argc, char** argv) {
     else if (name == "eaten") scenario = eaten();
     else if (name == "options") scenario = options();
     else if (name == "timeup") scenario = timeUp();
+    else if (name == "pad") scenario = pad();
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;

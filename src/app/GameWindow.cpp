@@ -1,0 +1,40 @@
+#include "app/GameWindow.h"
+
+#include <algorithm>
+
+#include "app/WindowIcon.h"
+
+WindowPlace keptOnScreen(WindowPlace place, sf::Vector2u screen) {
+    place.size.x = std::max(1u, std::min(place.size.x, screen.x));
+    place.size.y = std::max(1u, std::min(place.size.y, screen.y));
+    const int roomX = static_cast<int>(screen.x - place.size.x);
+    const int roomY = static_cast<int>(screen.y - place.size.y);
+    place.position.x = std::clamp(place.position.x, 0, roomX);
+    place.position.y = std::clamp(place.position.y, 0, roomY);
+    return place;
+}
+
+WindowPlace placeOf(const sf::Window& window) {
+    WindowPlace place;
+    place.position = window.getPosition();
+    place.size = window.getSize();
+    place.placed = true;
+    return place;
+}
+
+void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace& windowed) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    if (fullscreen) {
+        // The desktop's own mode: a mode of the game's choosing may not exist on
+        // this screen; the picture is letterboxed into whatever shape it has.
+        window.create(desktop, "Zorbelline", sf::Style::Fullscreen);
+    } else if (!windowed.placed) {
+        window.create(sf::VideoMode(windowed.size.x, windowed.size.y, 32), "Zorbelline", sf::Style::Default);
+    } else {
+        const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height});
+        window.create(sf::VideoMode(place.size.x, place.size.y, 32), "Zorbelline", sf::Style::Default);
+        window.setPosition(place.position);
+    }
+    setWindowIcon(window);
+    window.setFramerateLimit(10);
+}
