@@ -170,4 +170,72 @@ TEST(SessionReplay, AnswersAreTheRecordedOnes) {
     EXPECT_NO_THROW(replay.endFrame());
 }
 
+SessionItem padItem(sf::Event::EventType type, unsigned pad, unsigned input = 0, float position = 0) {
+    sf::Event event{};
+    event.type = type;
+    if (type == sf::Event::JoystickMoved)
+        event.joystickMove = {pad, static_cast<sf::Joystick::Axis>(input), position};
+    else
+        event.joystickButton = {pad, input};
+    return SessionItem::fromEvent(event);
+}
+
+// The bytes of a file with one frame holding `payload`, as format `version`.
+std::string writeRaw(int version, const std::string& payload) {
+    std::string bytes = sessionBytes::fileStart();
+    bytes[8] = static_cast<char>(version);
+    bytes += sessionBytes::header(SessionHeader()) + sessionBytes::record('F', payload) + sessionBytes::end(1);
+    const std::string path = testing::TempDir() + "session-raw.session";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
+    RecordedSession session;
+    std::string error;
+    ASSERT_TRUE(loadSession(writeSession(SessionHeader(), {{padItem(sf::Event::JoystickMoved, 3, sf::Joystick::PovY, -37.25f),
+                                                             padItem(sf::Event::JoystickButtonPressed, 7, 31),
+                                                             padItem(sf::Event::JoystickDisconnected, 2), noEvent()}}),
+                            session, error))
+        << error;
+    sf::Window window;
+    SessionReplay replay(session);
+    GameInput input = replay.input(window, true);
+    replay.beginFrame(0);
+    sf::Event event;
+    ASSERT_TRUE(input.pollEvent(event));
+    EXPECT_EQ(event.type, sf::Event::JoystickMoved);
+    EXPECT_EQ(event.joystickMove.joystickId, 3u);
+    EXPECT_EQ(event.joystickMove.axis, sf::Joystick::PovY);
+    EXPECT_EQ(event.joystickMove.position, -37.25f);
+    ASSERT_TRUE(input.pollEvent(event));
+    EXPECT_EQ(event.type, sf::Event::JoystickButtonPressed);
+    EXPECT_EQ(event.joystickButton.joystickId, 7u);
+    EXPECT_EQ(event.joystickButton.button, 31u);
+    ASSERT_TRUE(input.pollEvent(event));
+    EXPECT_EQ(event.type, sf::Event::JoystickDisconnected);
+    EXPECT_EQ(event.joystickConnect.joystickId, 2u);
+    EXPECT_FALSE(input.pollEvent(event));
+
+    // A version 1 file kept only the type of a pad event: it comes from no pad.
+    const std::string buttonOnly = {char(SessionItem::Event), char(sf::Event::JoystickButtonPressed)};
+    ASSERT_TRUE(loadSession(writeRaw(1, buttonOnly), session, error)) << error;
+    ASSERT_EQ(session.frames.at(0).size(), 1u);
+    EXPECT_EQ(session.frames[0][0].toEvent().joystickButton.joystickId, sf::Joystick::Count);
+    // The same bytes in version 2 lack the pad's data.
+    EXPECT_FALSE(loadSession(writeRaw(2, buttonOnly), session, error));
+
+    // Pad data out of range is refused.
+    for (const SessionItem& bad : {padItem(sf::Event::JoystickButtonPressed, 8, 0),
+                                   padItem(sf::Event::JoystickButtonReleased, 0, 32),
+                                   padItem(sf::Event::JoystickMoved, 0, 8, 10.f),
+                                   padItem(sf::Event::JoystickMoved, 0, 0, 100.5f)}) {
+        std::string payload;
+        int64_t last = 0;
+        sessionBytes::appendItem(payload, bad, last);
+        EXPECT_FALSE(loadSession(writeRaw(2, payload), session, error));
+        EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
