@@ -30,6 +30,13 @@ void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace
         window.create(desktop, "Zorbelline", sf::Style::Fullscreen);
     } else if (!windowed.placed) {
         window.create(sf::VideoMode(windowed.size.x, windowed.size.y, 32), "Zorbelline", sf::Style::Default);
+        // Where the system put it, unless that reaches past the screen (as it
+        // can without a window manager): then centred.
+        const sf::Vector2u screen(desktop.width, desktop.height);
+        const WindowPlace given = placeOf(window);
+        if (keptOnScreen(given, screen).position != given.position)
+            window.setPosition({std::max(0, static_cast<int>(screen.x) - static_cast<int>(given.size.x)) / 2,
+                                std::max(0, static_cast<int>(screen.y) - static_cast<int>(given.size.y)) / 2});
     } else {
         const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height});
         window.create(sf::VideoMode(place.size.x, place.size.y, 32), "Zorbelline", sf::Style::Default);
