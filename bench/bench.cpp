@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetStore.h"
-#include "app/Game.h"
-#include "app/GameState.h"
-#include "app/MissionSetup.h"
+#include "base/AssetStore.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/MissionSetup.h"
 #include "support/LiteralDraw.h"
 #include "support/ScriptedInput.h"
 

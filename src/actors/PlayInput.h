@@ -2,12 +2,13 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/GameInput.h"
-#include "app/KeyBindings.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
 
 class Player;
 class CityMap;
 
 // The input step of play: takes every pending event and turns key presses
-// and releases into the hero's held-key flags, camera requests and Escape.
-void handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city);
+// and releases into the hero's held-key flags and camera requests. Returns
+// whether Escape was held at a key press: the player asks for the options.
+bool handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city);

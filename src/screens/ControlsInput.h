@@ -2,8 +2,8 @@
 
 #include <SFML/Window/Event.hpp>
 
-#include "app/GameInput.h"
-#include "app/KeyBindings.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
 #include "screens/MenuScreens.h"
 
 // The controls screen's state that lives across frames.

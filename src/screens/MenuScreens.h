@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/KeyBindings.h"
-#include "screens/GameSettings.h"
+#include "base/KeyBindings.h"
+#include "base/GameSettings.h"
+
+class AssetStore;
 
 // The display name of a key ("Unknow" for codes SFML does not name).
 std::string keyName(int key);
@@ -16,7 +18,10 @@ std::string keyName(int key);
 // options and controls. The game flow reads and writes its members directly.
 class MenuScreens {
 public:
-    explicit MenuScreens(const sf::Font& font);
+    // The screens' pictures come from `assets`, which outlives them.
+    MenuScreens(const sf::Font& font, AssetStore& assets);
+
+    AssetStore* assets;
 
     const sf::Font* font;
     int characterSize;

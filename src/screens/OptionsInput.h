@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameInput.h"
+#include "base/GameInput.h"
 #include "screens/MenuScreens.h"
 
 // What one event on the options screen asks the game flow to do.

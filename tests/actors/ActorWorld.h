@@ -10,7 +10,7 @@
 #include "actors/Hostage.h"
 #include "actors/Player.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
+#include "actors/MoverRoster.h"
 #include "overlay/Hud.h"
 
 // The small obstacle courses the movers are tried on, all in one hand-made

@@ -1,6 +1,6 @@
 #include "ActorWorld.h"
 #include "actors/PlayInput.h"
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "support/ScriptedInput.h"
 
 namespace {
@@ -134,17 +134,17 @@ TEST(KeyBindings, DefaultsAreTheGameTable) {
     bindings.resetToDefaults();
     const std::map<int, Key> expected = {
         {Action::Forward, sf::Keyboard::W},  {Action::Right, sf::Keyboard::D},   {Action::Left, sf::Keyboard::A},
-        {Action::Jump, sf::Keyboard::Space}, {Action::Cam0, sf::Keyboard::Num2}, {Action::Cam1, sf::Keyboard::Num4},
-        {Action::Cam2, sf::Keyboard::Num6},  {Action::Cam3, sf::Keyboard::Num8}, {Action::Gra0, sf::Keyboard::H},
-        {Action::Gra1, sf::Keyboard::J},     {Action::Gra2, sf::Keyboard::K},    {Action::Gra3, sf::Keyboard::L},
+        {Action::Jump, sf::Keyboard::Space}, {Action::ShowView1, sf::Keyboard::Num2}, {Action::ShowView2, sf::Keyboard::Num4},
+        {Action::ShowView3, sf::Keyboard::Num6},  {Action::ShowView4, sf::Keyboard::Num8}, {Action::ThrowShortest, sf::Keyboard::H},
+        {Action::ThrowShort, sf::Keyboard::J},     {Action::ThrowLong, sf::Keyboard::K},    {Action::ThrowLongest, sf::Keyboard::L},
     };
     EXPECT_EQ(bindings.keys, expected);
     // The enumeration values the table is known by.
     EXPECT_EQ(bindings.keyOf(Action::Jump), 57);
-    EXPECT_EQ(bindings.keyOf(Action::Cam3), 34);
+    EXPECT_EQ(bindings.keyOf(Action::ShowView4), 34);
 
     KeyBindings changed = bindings;
-    std::swap(changed.keyOf(Action::Forward), changed.keyOf(Action::Gra3));
+    std::swap(changed.keyOf(Action::Forward), changed.keyOf(Action::ThrowLongest));
     changed.keyOf(Action::Jump) = sf::Keyboard::Up;
     changed.resetToDefaults();
     EXPECT_EQ(changed.keys, expected);
@@ -152,13 +152,13 @@ TEST(KeyBindings, DefaultsAreTheGameTable) {
 
 TEST(KeyBindings, LookupInsertsAMissingActionBoundToA) {
     KeyBindings bindings;
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::A);
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::A);
     EXPECT_EQ(bindings.keys.size(), 1u);
-    bindings.keyOf(Action::Gra1) = sf::Keyboard::Q;
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::Q);
+    bindings.keyOf(Action::ThrowShort) = sf::Keyboard::Q;
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::Q);
     bindings.resetToDefaults();
     EXPECT_EQ(bindings.keys.size(), 12u);
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::J);
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::J);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "screens/MenuScreens.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 
 namespace {
 
@@ -278,8 +278,8 @@ TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
     for (int row = 0; row < 14; ++row) EXPECT_EQ(screens.controlsRowString(row, bindings), expected[row]) << row;
 
     // A missing action is read as A, like the map's index operator.
-    bindings.keys.erase(Action::Cam2);
-    EXPECT_EQ(screens.controlsRowString(Action::Cam2, bindings), "  CAM2" + blanks(12) + "A");
+    bindings.keys.erase(Action::ShowView3);
+    EXPECT_EQ(screens.controlsRowString(Action::ShowView3, bindings), "  CAM2" + blanks(12) + "A");
 }
 
 // Pixels of the given colour in row `row` of the controls screen.

@@ -6,8 +6,8 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
-#include "city/MoverFrames.h"
+#include "base/AssetStore.h"
+#include "actors/MoverFrames.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/GameReport.h"
-#include "app/GameState.h"
-#include "app/SessionRecorder.h"
+#include "game/Game.h"
+#include "game/GameReport.h"
+#include "game/GameState.h"
+#include "session/SessionRecorder.h"
 #include "support/ScriptedInput.h"
 
 namespace {
