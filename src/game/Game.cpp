@@ -106,10 +106,11 @@ bool Game::timedStateOver(int limit) {
     return true;
 }
 
-void Game::setUpMission() {
-    const MissionCast cast{assets, time, city, roster, scent, random, grenade, player, hostage, ants, antStartCells};
-    ::setUpMission(cast, heroIsGirl, rescuedCount, greetingPending);
+MissionCast Game::missionCast() {
+    return {assets, time, city, roster, scent, random, grenade, player, hostage, ants, antStartCells};
 }
+
+void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending); }
 
 void Game::intro() {
     pumpEvents(window, input);

@@ -21,6 +21,7 @@
 #include "base/KeyBindings.h"
 #include "city/CityMap.h"
 #include "game/GameState.h"
+#include "game/MissionSetup.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
 #include "screens/ControlsInput.h"
@@ -49,6 +50,8 @@ public:
     // One pass of the loop: the current state's branch, then the frame is shown.
     void step();
     bool isOpen() const { return window.isOpen(); }
+    // The movers and what they share, as a mission set-up places them.
+    MissionCast missionCast();
 
     AssetStore& assets;
     GameTime time;

@@ -14,10 +14,13 @@
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
-#include "game/MissionSetup.h"
+#include "base/AssetStore.h"
+#include "base/GameClock.h"
 #include "city/CityMap.h"
 #include "support/LiteralDraw.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -55,20 +58,28 @@ struct MoverLook {
 class DrawOracle : public ::testing::TestWithParam<Scene> {
 protected:
     struct World {
-        CityMap city{148, 148};
-        Grenade grenade;
-        Player hero;
-        Hostage hostage;
-        std::vector<Ant> ants;
-        std::vector<sf::Vector3i> antStarts{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}};
-        int antCount = 5;
-        bool greeting = true;
+        GameTime time;
+        CityMap city{148, 148, testAssets()};
+        MoverRoster roster;
+        Grenade grenade{testAssets()};
+        Player hero{testAssets()};
+        Hostage hostage{testAssets()};
+        std::vector<Ant> allAnts;  // 101, placed by each scene
+        std::vector<Ant> ants;     // those of them in play
         std::array<std::unique_ptr<LiteralDraw>, 4> literal;
         sf::RenderTexture target;
         World() {
-            ants.resize(5);
-            std::srand(7);
-            setUpMission(city, grenade, hero, hostage, ants, antStarts, antCount, true, 20, greeting);  // 101 ants
+            // The girl and a boy hostage, as a mission would have them.
+            hero.texture = hero.girlTexture;
+            hostage.texture = hostage.boyTexture;
+            allAnts.assign(101, Ant(testAssets(), time));
+            for (Entity* mover : std::initializer_list<Entity*>{&grenade, &hero, &hostage}) mover->prepareSprite();
+            for (Ant& ant : allAnts) ant.prepareSprite();
+            hero.grenade = &grenade;
+            roster.hero = &hero;
+            roster.hostage = &hostage;
+            roster.ants = &ants;
+            testAssets().finishLoading();
             target.create(640, 480);
         }
     };
@@ -96,15 +107,15 @@ protected:
         // Ants in a loose block around the hero, in every state, some beyond the camera.
         const int states[7] = {AntState::Moving,  AntState::Thinking,      AntState::Turning,       AntState::Stomped,
                                AntState::Blasted, AntState::BlastedCounted, AntState::StompedCounted};
-        for (int i = 0; i < static_cast<int>(w.ants.size()); ++i) {
-            Ant& ant = w.ants[i];
+        for (int i = 0; i < static_cast<int>(w.allAnts.size()); ++i) {
+            Ant& ant = w.allAnts[i];
             const int x = s.hero.x - 20 + (i % 17) * 3 + i / 34, y = s.hero.y - 24 + (i / 17) * 8 + i % 3;
             put(ant, {std::min(147, std::max(0, x)), std::min(147, std::max(0, y)), 1 + (i % 11 == 0)}, i % 4);
             ant.state = states[i % 7];
             ant.animFrame = i % 2;
         }
-        w.city.antCount = s.antsInPlay;
-        w.city.turnView(s.view);
+        w.ants.assign(w.allAnts.begin(), w.allAnts.begin() + s.antsInPlay);
+        w.roster.turnView(w.city, s.view);
     }
 
     static std::vector<MoverLook> looks(const World& w) {
@@ -133,7 +144,7 @@ TEST_P(DrawOracle, SamePixelsAndSameMoversAsThePlainWalk) {
     World& w = world();
     const Scene& s = GetParam();
     stage(w, s);
-    if (!w.literal[s.view]) w.literal[s.view] = std::make_unique<LiteralDraw>(w.city);
+    if (!w.literal[s.view]) w.literal[s.view] = std::make_unique<LiteralDraw>(w.city, testAssets());
     const sf::View camera = gameCamera(w.city.isoPosition(w.hero.x, w.hero.y, w.hero.level) + s.cameraShift);
 
     // Both draws start from the same movers.
@@ -141,13 +152,13 @@ TEST_P(DrawOracle, SamePixelsAndSameMoversAsThePlainWalk) {
     const Hostage hostage = w.hostage;
     const Grenade grenade = w.grenade;
     const std::vector<Ant> ants = w.ants;
-    const sf::Image expected = paint(w, camera, [&] { w.literal[s.view]->draw(w.city, w.target); });
+    const sf::Image expected = paint(w, camera, [&] { w.literal[s.view]->draw(w.city, w.roster, w.target); });
     const std::vector<MoverLook> expectedLooks = looks(w);
     w.hero = hero;
     w.hostage = hostage;
     w.grenade = grenade;
     w.ants = ants;
-    const sf::Image drawn = paint(w, camera, [&] { w.city.draw(w.target); });
+    const sf::Image drawn = paint(w, camera, [&] { w.roster.draw(w.city, w.target); });
 
     int differing = 0, lit = 0;
     for (unsigned int py = 0; py < 480; ++py)

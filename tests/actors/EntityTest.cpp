@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ActorWorld.h"
+#include "support/TestSupport.h"
 #include "base/AssetStore.h"
 
 namespace {
@@ -55,21 +56,22 @@ struct SoundProbe : Entity {
 
 TEST(Entity, SoundIsBoundOnlyWhenItLoads) {
     SoundProbe loaded;
-    loaded.loadSound(toneFile());
+    loaded.loadSound(testAssets(), toneFile());
     ASSERT_NE(loaded.soundBuffer, nullptr);
     EXPECT_EQ(loaded.sound.getBuffer(), loaded.soundBuffer);
     EXPECT_EQ(loaded.soundBuffer->getSampleCount(), 441u);
     EXPECT_FLOAT_EQ(loaded.sound.getVolume(), 20.f);
     SoundProbe missing;
-    missing.loadSound("sounds/no-such-sound.wav");
+    missing.loadSound(testAssets(), "sounds/no-such-sound.wav");
     EXPECT_EQ(missing.sound.getBuffer(), nullptr);
     EXPECT_EQ(missing.soundBuffer, nullptr);
 }
 
 TEST(Entity, MoversShareOnePictureAndOneSoundPerFile) {
-    Ant first, second;
-    Player hero;
-    Hostage hostage;
+    const GameTime time;
+    Ant first(testAssets(), time), second(testAssets(), time);
+    Player hero(testAssets());
+    Hostage hostage(testAssets());
     EXPECT_EQ(first.texture, second.texture);
     EXPECT_EQ(first.soundBuffer, second.soundBuffer);
     EXPECT_EQ(hero.soundBuffer, first.soundBuffer);  // both step the same step
@@ -88,9 +90,9 @@ protected:
     sf::Texture picture;
     // An ant with a picture and a sound of the test's making.
     std::unique_ptr<Ant> makeOriginal() {
-        auto ant = std::make_unique<Ant>();
+        auto ant = std::make_unique<Ant>(testAssets(), time);
         ant->texture = &picture;
-        ant->soundBuffer = assetStore().sound(toneFile());
+        ant->soundBuffer = testAssets().sound(toneFile());
         ant->sound.setBuffer(*ant->soundBuffer);
         ant->sound.setVolume(20.f);
         ant->prepareSprite();
@@ -125,11 +127,11 @@ TEST_F(AntCopy, CopyShowsAndSoundsTheSharedResourcesAfterTheOriginalIsGone) {
 
 TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheSharedResources) {
     auto original = makeOriginal();
-    Ant assigned;
+    Ant assigned(testAssets(), time);
     assigned = *original;
     std::vector<Ant> list;
     list.push_back(*original);
-    list.emplace_back();  // the list moves its ants when it grows
+    list.emplace_back(testAssets(), time);  // the list moves its ants when it grows
     original.reset();
     expectSharedResources(assigned);
     expectSharedResources(list.front());

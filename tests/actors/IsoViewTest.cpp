@@ -7,6 +7,8 @@
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
 #include "actors/Player.h"
+#include "actors/MoverRoster.h"
+#include "base/GameClock.h"
 #include "city/CityMap.h"
 #include "actors/MoverFrames.h"
 #include "support/TestSupport.h"
@@ -14,7 +16,7 @@
 namespace {
 
 TEST(IsoPosition, CellsProjectToTheirWorldPositions) {
-    static CityMap city(148, 148, emptyCityRows());
+    static CityMap city(148, 148, emptyCityRows(), testAssets());
     struct Case {
         int x, y, level;
         float wx, wy;
@@ -29,22 +31,18 @@ TEST(IsoPosition, CellsProjectToTheirWorldPositions) {
 class TurnedCity : public ::testing::Test {
 protected:
     static CityMap& city() {
-        static CityMap shared(148, 148);
+        static CityMap shared(148, 148, testAssets());
         return shared;
     }
-    Player hero;
-    std::vector<Ant> ants{3};
+    const GameTime time;
+    Player hero{testAssets()};
+    std::vector<Ant> ants{3, Ant(testAssets(), time)};
+    MoverRoster roster;
 
     void SetUp() override {
         city().resetView();
-        city().hero = &hero;
-        city().ants = &ants;
-        city().antCount = 3;
-    }
-    void TearDown() override {
-        city().hero = nullptr;
-        city().ants = nullptr;
-        city().antCount = 0;
+        roster.hero = &hero;
+        roster.ants = &ants;
     }
 };
 
@@ -52,11 +50,11 @@ TEST_F(TurnedCity, QuarterTurnMovesMoversAndBackAgain) {
     hero.x = 62;
     hero.y = 137;
     hero.facing = 0;
-    city().turnView(1);
+    roster.turnView(city(), 1);
     EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(10, 62, 3));
-    city().turnView(1);  // the view already shown: nothing changes
+    roster.turnView(city(), 1);  // the view already shown: nothing changes
     EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(10, 62, 3));
-    city().turnView(0);
+    roster.turnView(city(), 0);
     EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), sf::Vector3i(62, 137, 0));
 }
 
@@ -76,10 +74,10 @@ TEST_F(TurnedCity, AnySequenceOfTurnsEndingInTheFirstViewLeavesEveryoneInPlace) 
         // The hero stays on the same piece of city in every view.
         const int kindUnderHero = city().kindAt(hero.x, hero.y, 1);
         for (int turn = 0; turn < 5; ++turn) {
-            city().turnView(std::rand() % 4);
+            roster.turnView(city(), std::rand() % 4);
             EXPECT_EQ(city().kindAt(hero.x, hero.y, 1), kindUnderHero);
         }
-        city().turnView(0);
+        roster.turnView(city(), 0);
         EXPECT_EQ(sf::Vector3i(hero.x, hero.y, hero.facing), heroStart);
         EXPECT_EQ(sf::Vector3i(ants[2].x, ants[2].y, ants[2].facing), antStart);
     }
@@ -90,7 +88,7 @@ TEST_F(TurnedCity, HalfTurnShowsEveryCellMirrored) {
     for (int level = 0; level < 9; ++level)
         for (int y = 0; y < 148; ++y)
             for (int x = 0; x < 148; ++x) before.push_back(city().kindAt(x, y, level));
-    city().turnView(2);
+    roster.turnView(city(), 2);
     int i = 0;
     int mismatches = 0;
     for (int level = 0; level < 9; ++level)
@@ -114,7 +112,7 @@ TEST_F(TurnedCity, BlastedAntsAreNotDrawnAndKeepTheirSprite) {
     }
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(16, 16));
-    city().draw(target);
+    roster.draw(city(), target);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(states[i]);
         EXPECT_EQ(ants[i].sprite.getPosition(), sf::Vector2f(1.f, 2.f));
@@ -150,7 +148,8 @@ TEST(MoverFrames, AntWalksInTwoFramesAndLiesStillWhenStomped) {
         {AntState::Stomped, 0, 1, 504, 579, 0},      {AntState::StompedCounted, 3, 0, 0, 579, 1},
         {AntState::Blasted, 0, 0, 504, 0, 1},
     };
-    Ant ant;
+    const GameTime time;
+    Ant ant(testAssets(), time);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state << " facing " << c.facing);
         ant.state = c.state;
@@ -162,7 +161,7 @@ TEST(MoverFrames, AntWalksInTwoFramesAndLiesStillWhenStomped) {
 }
 
 TEST(MoverFrames, GrenadeFlightArmsTheExplosionPictures) {
-    Grenade grenade;
+    Grenade grenade(testAssets());
     grenade.blastFrame = 0;
     struct Step {
         int phase;
@@ -186,7 +185,7 @@ TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
     std::vector<std::string> rows = emptyCityRows();
     putBlock(rows, 69, 69, 1);  // behind the hero
     putBlock(rows, 71, 71, 1);  // in front of it
-    CityMap city(148, 148, rows);
+    CityMap city(148, 148, rows, testAssets());
     // Plain colours make the layers easy to tell apart.
     auto fill = [](sf::Texture& texture, unsigned int w, unsigned int h, sf::Color colour) {
         sf::Image image;
@@ -198,7 +197,7 @@ TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
     fill(block, 512, 512, sf::Color::Blue);
     city.textures = {&floor, &block};
 
-    Player hero;
+    Player hero(testAssets());
     hero.city = &city;
     fill(person, 2048, 2552, sf::Color::Red);
     hero.texture = &person;
@@ -206,7 +205,8 @@ TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
     hero.x = hero.y = 70;
     hero.level = 1;
     hero.state = PlayerState::Standing;
-    city.hero = &hero;
+    MoverRoster roster;
+    roster.hero = &hero;
 
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(256, 256));
@@ -214,7 +214,7 @@ TEST(CityDraw, MoversAreHiddenByWhatIsPaintedAfterThem) {
     sf::View view(sf::Vector2f(anchor.x + 256, anchor.y), sf::Vector2f(1024, 1024));
     target.setView(view);
     target.clear();
-    city.draw(target);
+    roster.draw(city, target);
     target.display();
     const sf::Image shot = target.getTexture().copyToImage();
     auto pixelAt = [&](float wx, float wy) {

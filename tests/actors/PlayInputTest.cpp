@@ -1,6 +1,5 @@
 #include "ActorWorld.h"
 #include "actors/PlayInput.h"
-#include "game/GameState.h"
 #include "support/ScriptedInput.h"
 
 namespace {
@@ -12,16 +11,14 @@ protected:
     void SetUp() override {
         ActorTest::SetUp();
         bindings.resetToDefaults();
-        gameState = GameState::Playing;
     }
-    void TearDown() override {
-        gameState = GameState::Intro;
-        ActorTest::TearDown();
-    }
+    // One input step; remembers whether it asked for the options.
     void run() {
         GameInput in = keyboard.input();
-        handlePlayInput(window, in, bindings, hero, *city);
+        optionsAsked = handlePlayInput(window, in, bindings, hero, *city);
     }
+
+    bool optionsAsked = false;
 
     sf::Window window{sf::VideoMode(64, 64), "input"};
     ScriptedInput keyboard;
@@ -92,13 +89,13 @@ TEST_F(PlayInput, AnyKeyPressRefreshesFlagsFromTheKeyboard) {
     keyboard.press(sf::Keyboard::Z);        // bound to nothing
     run();
     EXPECT_TRUE(hero.forwardHeld);
-    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_FALSE(optionsAsked);
 }
 
 TEST_F(PlayInput, EscapeOpensTheOptions) {
     keyboard.press(sf::Keyboard::Escape);
     run();
-    EXPECT_EQ(gameState, GameState::Options);
+    EXPECT_TRUE(optionsAsked);
 }
 
 TEST_F(PlayInput, ReboundKeysAreTheOnesThatCount) {

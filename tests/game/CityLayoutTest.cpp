@@ -4,6 +4,9 @@
 
 #include "city/CityFigures.h"
 #include "actors/Ant.h"
+#include "actors/MoverRoster.h"
+#include "base/GameClock.h"
+#include "support/TestSupport.h"
 #include "game/MissionSetup.h"
 #include "city/TileKind.h"
 
@@ -67,16 +70,17 @@ TEST(CityLayout, WallGateAndCornersSitWhereEachCopyTurnsThem) {
 // where each view shows that corner, and the view holds the corner there.
 TEST(CityLayout, TurningTheViewCarriesTheCornerWhereEachViewShowsIt) {
     CityMap& city = builtCity();
-    std::vector<Ant> ants(1);
-    city.ants = &ants;
-    city.antCount = 1;
+    const GameTime time;
+    std::vector<Ant> ants{Ant(testAssets(), time)};
+    MoverRoster roster;
+    roster.ants = &ants;
     const sf::Vector2i corners[4] = {{10, 10}, {137, 10}, {137, 137}, {10, 137}};
     for (int view = 0; view < 4; ++view) {
         city.resetView();
         ants[0].x = 10;
         ants[0].y = 10;
         ants[0].level = 1;
-        city.turnView(view);
+        roster.turnView(city, view);
         EXPECT_EQ(sf::Vector2i(ants[0].x, ants[0].y), corners[view]) << "view " << view;
         for (int level = 1; level <= 3; ++level)
             EXPECT_EQ(city.kindAt(ants[0].x, ants[0].y, level), TileKind::Block) << "view " << view << ", level " << level;
@@ -84,8 +88,6 @@ TEST(CityLayout, TurningTheViewCarriesTheCornerWhereEachViewShowsIt) {
             << "view " << view << ": inside the corner";
     }
     city.resetView();
-    city.ants = nullptr;
-    city.antCount = 0;
 }
 
 TEST(CityLayout, StartCellsAreOpenGround) {

@@ -1,8 +1,15 @@
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
-#include "ActorWorld.h"
+#include "actors/Ant.h"
+#include "actors/Grenade.h"
+#include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
+#include "actors/Player.h"
+#include "city/CityMap.h"
 #include "game/MissionSetup.h"
 #include "support/HeroRoutes.h"
 #include "support/TestSupport.h"
@@ -26,7 +33,7 @@ int startMission(Player& hero) {
 }
 
 std::string describePose(uint64_t key) {
-    Player probe;
+    Player probe(testAssets());
     standHeroAt(probe, key);
     std::ostringstream text;
     text << "(" << probe.x << ", " << probe.y << ", " << probe.level << ")";
@@ -34,27 +41,22 @@ std::string describePose(uint64_t key) {
 }
 
 TEST(PlayableCity, HeroReachesEveryHostageSpotAndFindsTheHostage) {
-    CityMap city(148, 148);
-    Hud hud(gameFont());
-    Player hero;
-    Hostage hostage;
-    Grenade grenade;
+    CityMap city(148, 148, testAssets());
+    MoverRoster roster;
+    Player hero(testAssets());
+    Hostage hostage(testAssets());
+    Grenade grenade(testAssets());
     std::vector<Ant> noAnts;
     for (Entity* mover : std::initializer_list<Entity*>{&hero, &hostage, &grenade}) {
         mover->city = &city;
+        mover->roster = &roster;
         mover->prepareSprite();
     }
-    hero.hud = &hud;
     hero.grenade = &grenade;
     grenade.phase = GrenadePhase::Ready;
-    city.hero = &hero;
-    city.hostage = &hostage;
-    city.ants = &noAnts;
-    city.antCount = 0;
-    moverRoster.hero = &hero;
-    moverRoster.hostage = &hostage;
-    moverRoster.ants = &noAnts;
-    moverRoster.antCount = 0;
+    roster.hero = &hero;
+    roster.hostage = &hostage;
+    roster.ants = &noAnts;
     city.resetView();
 
     std::ostringstream unreachable;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameDriver.h"
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
@@ -54,12 +55,12 @@ constexpr int kGames = 4;
 class EveryMission : public ::testing::TestWithParam<int> {
 protected:
     ScriptedInput keys;
+    sf::Time now;
     std::unique_ptr<Game> game;
     bool hostageInGate = false;  // seen in the gate (row 137, columns 56..69) at the end of a frame
 
     void SetUp() override {
-        seedRandomUnit(9);
-        game = std::make_unique<Game>(keys.input());
+        game = std::make_unique<Game>(testAssets(), keys.input(), testSeams(now, 9));
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);  // the same frames, only not held to 10 a second
     }
@@ -71,7 +72,7 @@ protected:
     }
     int stepWhile(int state) {
         int frames = 0;
-        while (gameState == state && frames < 1000) {
+        while (game->gameState == state && frames < 1000) {
             game->step();
             ++frames;
         }
@@ -103,7 +104,7 @@ protected:
             ++frames;
             const Hostage& hostage = game->hostage;
             hostageInGate = hostageInGate || (hostage.y == 137 && hostage.x >= 56 && hostage.x <= 69);
-        } while (gameState == GameState::Playing && game->player.state != PlayerState::Standing && frames < 100);
+        } while (game->gameState == GameState::Playing && game->player.state != PlayerState::Standing && frames < 100);
         for (sf::Keyboard::Key key : held) keys.release(key);
         return frames;
     }
@@ -111,12 +112,11 @@ protected:
     // Plans in the game's own city with the game's own movers, then puts
     // them back as they were.
     Route plan(RouteWorld& world, int moveCount) {
-        Hud* hud = game->player.hud;
-        game->player.hud = nullptr;  // the scanner is the game's to light
+        const bool scanLit = game->player.scanLit;  // the scanner is the game's to light
         const uint64_t now = world.capture();
         Route route = planRoute(world, moveCount, 1000000);
         world.restore(now);
-        game->player.hud = hud;
+        game->player.scanLit = scanLit;
         return route;
     }
 };
@@ -137,10 +137,10 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
             tap(sf::Keyboard::G);
             stepWhile(GameState::Story);
         }
-        ASSERT_EQ(gameState, mission == 0 ? GameState::StoryWait : GameState::ScoreCardWait);
+        ASSERT_EQ(game->gameState, mission == 0 ? GameState::StoryWait : GameState::ScoreCardWait);
         ++mission;
         tap(sf::Keyboard::Space);
-        ASSERT_EQ(gameState, GameState::Playing);
+        ASSERT_EQ(game->gameState, GameState::Playing);
         ASSERT_EQ(game->hostage.state, HostageState::Waiting);
         ASSERT_EQ(sf::Vector3i(game->hostage.x, game->hostage.y, game->hostage.level), spot);
         shutAntsInRooms();
@@ -157,24 +157,24 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
         ASSERT_TRUE(toHostage.found) << "no way to the hostage";
         for (int move : toHostage.moves) {
             rescue.finding += keyIn(move);
-            ASSERT_EQ(gameState, GameState::Playing);
+            ASSERT_EQ(game->gameState, GameState::Playing);
         }
         game->step();
         ++rescue.finding;
-        ASSERT_EQ(gameState, GameState::HostageFound);
+        ASSERT_EQ(game->gameState, GameState::HostageFound);
         EXPECT_EQ(rescue.finding, opening + toHostage.frames + 1);
         const int greeting = stepWhile(GameState::HostageFound);
-        ASSERT_EQ(gameState, GameState::Playing);
+        ASSERT_EQ(game->gameState, GameState::Playing);
 
         // Out through the gate, the hostage following by its own rules.
         const Route out = plan(leading, HeroMoveCount);
         ASSERT_TRUE(out.found) << "no way to lead the hostage out (" << out.settled << " states tried)";
         hostageInGate = false;
         for (int move : out.moves) {
-            ASSERT_EQ(gameState, GameState::Playing);
+            ASSERT_EQ(game->gameState, GameState::Playing);
             rescue.leading += keyIn(move);
         }
-        ASSERT_EQ(gameState, GameState::Rescued);
+        ASSERT_EQ(game->gameState, GameState::Rescued);
         EXPECT_EQ(rescue.leading, out.frames);
         EXPECT_TRUE(hostageInGate) << "left at (" << game->hostage.x << ", " << game->hostage.y << ")";
         EXPECT_EQ(game->player.health, 20) << "an ant got to the hero";
@@ -182,7 +182,7 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
         EXPECT_EQ(game->rescuedCount, mission);
 
         const int rescuePause = stepWhile(GameState::Rescued);
-        ASSERT_EQ(gameState, GameState::ScoreCard);
+        ASSERT_EQ(game->gameState, GameState::ScoreCard);
         EXPECT_EQ(game->screens->livesSaved, mission);
         stepWhile(GameState::ScoreCard);
         rescue.total = rescue.finding + greeting + rescue.leading + rescuePause;

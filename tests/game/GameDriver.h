@@ -4,24 +4,32 @@
 // keyboard instead of a real one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "support/ScriptedInput.h"
+#include "support/TestSupport.h"
+
+// The seams of a game under test: time stands still until the test moves
+// `now`, and the ants' choices come from `seed`.
+inline GameSeams testSeams(const sf::Time& now, unsigned int seed) {
+    GameSeams seams;
+    seams.clock = [&now] { return now; };
+    seams.unitSeed = seed;
+    return seams;
+}
 
 class GameDriver : public ::testing::Test {
 protected:
     ScriptedInput keys;
+    sf::Time now;
     std::unique_ptr<Game> game;
 
     void SetUp() override {
         std::srand(11);
-        seedRandomUnit(11);
-        game = std::make_unique<Game>(keys.input());
+        game = std::make_unique<Game>(testAssets(), keys.input(), testSeams(now, 11));
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);  // tests need not wait for the 10 frames a second
     }
@@ -32,7 +40,7 @@ protected:
     // Steps until the state changes; returns the frames it took.
     int framesIn(int state, int limit = 2000) {
         int frames = 0;
-        while (gameState == state && frames < limit) {
+        while (game->gameState == state && frames < limit) {
             game->step();
             ++frames;
         }
@@ -55,10 +63,10 @@ protected:
         keys.press(sf::Keyboard::Space);
         steps(1);
         keys.release(sf::Keyboard::Space);
-        ASSERT_EQ(gameState, GameState::Playing);
+        ASSERT_EQ(game->gameState, GameState::Playing);
     }
-    // Lets the mission clock run past a second so the next play frame ticks.
-    void waitOneSecond() { std::this_thread::sleep_for(std::chrono::milliseconds(1050)); }
+    // Moves the game's clock past a second so the next play frame ticks.
+    void waitOneSecond() { now += sf::milliseconds(1050); }
     // The hero steps into the waiting hostage's cell, standing: the next play frame finds it.
     void standByHostage() {
         Player& hero = game->player;
@@ -73,7 +81,7 @@ protected:
     void findHostage() {
         standByHostage();
         steps(1);
-        ASSERT_EQ(gameState, GameState::HostageFound);
+        ASSERT_EQ(game->gameState, GameState::HostageFound);
         EXPECT_EQ(framesIn(GameState::HostageFound), 11);
     }
 };

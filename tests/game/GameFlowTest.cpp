@@ -10,17 +10,17 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     // Intro: 34 frames, then a new game with the default keys.
     game->bindings.keys[Action::Forward] = sf::Keyboard::Q;
     EXPECT_EQ(framesIn(GameState::Intro), 34);
-    EXPECT_EQ(gameState, GameState::ChooseHero);
+    EXPECT_EQ(game->gameState, GameState::ChooseHero);
     EXPECT_EQ(game->bindings.keys[Action::Forward], sf::Keyboard::W);
     EXPECT_EQ(game->missionTimer, 999);
 
     // The question waits for G or B; B picks the boy.
     steps(3);
-    EXPECT_EQ(gameState, GameState::ChooseHero);
+    EXPECT_EQ(game->gameState, GameState::ChooseHero);
     keys.press(sf::Keyboard::B);
     steps(1);
     keys.release(sf::Keyboard::B);
-    EXPECT_EQ(gameState, GameState::Story);
+    EXPECT_EQ(game->gameState, GameState::Story);
     EXPECT_FALSE(game->heroIsGirl);
     EXPECT_EQ(game->hostage.state, HostageState::Waiting);
     // The panel: BOY under the hero's health (box 2), GIRL under the hostage's (box 3).
@@ -32,11 +32,11 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     EXPECT_EQ(framesIn(GameState::Story), 11);
     keys.release(sf::Keyboard::Space);
     steps(2);
-    EXPECT_EQ(gameState, GameState::StoryWait);
+    EXPECT_EQ(game->gameState, GameState::StoryWait);
     keys.press(sf::Keyboard::Space);
     steps(1);
     keys.release(sf::Keyboard::Space);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
 
     // The hero enters with a hop: up to level 2 and back.
     steps(1);
@@ -44,7 +44,7 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
 
     findHostage();
     EXPECT_EQ(game->hostage.state, HostageState::Following);
-    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game->gameState, GameState::Playing);
 
     // Rescue: 40 seconds left and three ants paralysed are worth 70.
     game->missionTimer = 40;
@@ -52,7 +52,7 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     game->hostage.x = 139;
     game->secondClock.restart();
     steps(1);
-    ASSERT_EQ(gameState, GameState::Rescued);
+    ASSERT_EQ(game->gameState, GameState::Rescued);
     EXPECT_EQ(game->gameScore, 70);
     EXPECT_EQ(game->hud->score, 70);
     EXPECT_EQ(game->rescuedCount, 1);
@@ -67,11 +67,11 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     EXPECT_EQ(framesIn(GameState::ScoreCard), 11);
     keys.release(sf::Keyboard::Space);
     steps(1);
-    EXPECT_EQ(gameState, GameState::ScoreCardWait);
+    EXPECT_EQ(game->gameState, GameState::ScoreCardWait);
     keys.press(sf::Keyboard::Return);
     steps(1);
     keys.release(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->ants.size(), 10u);
     EXPECT_EQ(game->missionTimer, 999);
 
@@ -81,15 +81,15 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     game->paralysedThisAttempt = 2;
     game->player.state = PlayerState::Eaten;
     steps(1);
-    ASSERT_EQ(gameState, GameState::Caught);
+    ASSERT_EQ(game->gameState, GameState::Caught);
     EXPECT_EQ(framesIn(GameState::Caught), 6);
-    EXPECT_EQ(gameState, GameState::TryAgain);
+    EXPECT_EQ(game->gameState, GameState::TryAgain);
     EXPECT_EQ(game->paralysedThisAttempt, 0);
     EXPECT_EQ(game->ants.size(), 10u);
     EXPECT_EQ(game->player.state, PlayerState::Rising);
     EXPECT_EQ(game->hostage.state, HostageState::Waiting);
     EXPECT_EQ(framesIn(GameState::TryAgain), 6);
-    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->missionTimer, 500);
 
     // The greeting comes again for the new attempt.
@@ -100,20 +100,20 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     game->paralysedThisAttempt = 1;
     waitOneSecond();
     steps(1);
-    ASSERT_EQ(gameState, GameState::TimeUp);
+    ASSERT_EQ(game->gameState, GameState::TimeUp);
     EXPECT_EQ(game->gameScore, 80);
     EXPECT_EQ(game->screens->timeLeft, 0);
     EXPECT_EQ(game->screens->totalScore, 80);
     EXPECT_EQ(game->screens->livesSaved, 1);
     EXPECT_EQ(framesIn(GameState::TimeUp), 11);
-    EXPECT_EQ(gameState, GameState::TimeUpWait);
+    EXPECT_EQ(game->gameState, GameState::TimeUpWait);
 
     // Any key: a new game from the intro, with the default keys again.
     game->bindings.keys[Action::Jump] = sf::Keyboard::Z;
     keys.press(sf::Keyboard::X);
     steps(1);
     keys.release(sf::Keyboard::X);
-    EXPECT_EQ(gameState, GameState::Intro);
+    EXPECT_EQ(game->gameState, GameState::Intro);
     EXPECT_EQ(framesIn(GameState::Intro), 34);
     EXPECT_EQ(game->bindings.keys[Action::Jump], sf::Keyboard::Space);
     EXPECT_EQ(game->gameScore, 0);
@@ -126,7 +126,7 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     steps(1);
     keys.release(sf::Keyboard::G);
     keys.release(sf::Keyboard::B);
-    ASSERT_EQ(gameState, GameState::Story);
+    ASSERT_EQ(game->gameState, GameState::Story);
     EXPECT_TRUE(game->heroIsGirl);
     EXPECT_EQ(game->hud->girlLabel.getPosition(), sf::Vector2f(130, 275));
     EXPECT_EQ(game->hud->boyLabel.getPosition(), sf::Vector2f(240, 275));
@@ -134,11 +134,11 @@ TEST_F(GameFlow, AWholeGameFromIntroToTimeUpAndBack) {
     // A second game that ends without a rescue: the time-up screen shows no lives saved.
     framesIn(GameState::Story);
     tap(sf::Keyboard::Space);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     game->missionTimer = 0;
     game->secondClock.restart();
     steps(1);
-    ASSERT_EQ(gameState, GameState::TimeUp);
+    ASSERT_EQ(game->gameState, GameState::TimeUp);
     EXPECT_EQ(game->screens->livesSaved, 0);
     EXPECT_EQ(game->screens->totalScore, 0);
 
@@ -156,7 +156,7 @@ TEST_F(GameFlow, SameFrameOrder) {
     game->hostage.x = 9;
     game->secondClock.restart();
     steps(1);
-    EXPECT_EQ(gameState, GameState::Rescued);
+    EXPECT_EQ(game->gameState, GameState::Rescued);
     EXPECT_EQ(game->rescuedCount, 1);
 
     framesIn(GameState::Rescued);
@@ -164,7 +164,7 @@ TEST_F(GameFlow, SameFrameOrder) {
     keys.press(sf::Keyboard::Space);
     steps(1);
     keys.release(sf::Keyboard::Space);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     findHostage();
 
     // The end of time beats a rescue in the same frame: that rescue never counts.
@@ -173,7 +173,7 @@ TEST_F(GameFlow, SameFrameOrder) {
     game->hostage.y = 139;
     waitOneSecond();
     steps(1);
-    EXPECT_EQ(gameState, GameState::TimeUp);
+    EXPECT_EQ(game->gameState, GameState::TimeUp);
     EXPECT_EQ(game->rescuedCount, 1);
     EXPECT_EQ(game->gameScore, scoreBefore);
 }
@@ -187,13 +187,13 @@ TEST_F(GameFlow, HostageOnTheEdgeOfTheInnerSquare) {
     };
     for (const Case& c : {Case{10, 70, false}, Case{138, 70, false}, Case{70, 10, false}, Case{70, 138, false},
                           Case{9, 70, true}, Case{139, 70, true}, Case{70, 9, true}, Case{70, 139, true}}) {
-        gameState = GameState::Playing;
+        game->gameState = GameState::Playing;
         game->hostage.state = HostageState::Stunned;  // keeps it in its cell for the frame
         game->hostage.x = c.x;
         game->hostage.y = c.y;
         game->player.state = PlayerState::Stunned;
         steps(1);
-        EXPECT_EQ(gameState == GameState::Rescued, c.out) << c.x << "," << c.y;
+        EXPECT_EQ(game->gameState == GameState::Rescued, c.out) << c.x << "," << c.y;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
     keys.press(sf::Keyboard::Escape);
     steps(1);
     keys.release(sf::Keyboard::Escape);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     // The options screen reads the keyboard at every event, releases included:
     // let each release pass before the next key goes down.
     steps(1);
@@ -221,22 +221,22 @@ TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
     key(sf::Keyboard::Down);
     key(sf::Keyboard::Down);
     key(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Controls);
+    ASSERT_EQ(game->gameState, GameState::Controls);
     // Up from the first row wraps to RETURN.
     key(sf::Keyboard::Up);
     key(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     EXPECT_EQ(game->screens->controlsSelection, 0);
 
     // The settings reach the game only on RETURN.
     EXPECT_EQ(game->grenade.blastRadius, 2);
     for (int i = 0; i < 5; ++i) key(sf::Keyboard::Down);
     key(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_TRUE(game->isOpen());
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
     EXPECT_EQ(game->grenade.blastRadius, 3);
-    for (int i = 0; i < game->antCount; ++i) EXPECT_EQ(game->ants[i].biteDamage, 0);
+    for (int i = 0; i < static_cast<int>(game->ants.size()); ++i) EXPECT_EQ(game->ants[i].biteDamage, 0);
 
     // EXIT closes the window.
     keys.press(sf::Keyboard::Escape);
@@ -256,13 +256,13 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     steps(1);
     keys.release(sf::Keyboard::Escape);
     steps(1);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     tap(sf::Keyboard::Right);  // VOLUMEN 50 -> 60
     for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Right);  // FULLSCREEN on
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Controls);
+    ASSERT_EQ(game->gameState, GameState::Controls);
 
     // RESET, then FORWARD gets K.
     tap(sf::Keyboard::Up);
@@ -277,22 +277,22 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     // RETURN to the options and back: FORWARD gets J.
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Controls);
+    ASSERT_EQ(game->gameState, GameState::Controls);
     tap(sf::Keyboard::Return);
     tap(sf::Keyboard::J);
     EXPECT_EQ(game->bindings.keyOf(Action::Forward), sf::Keyboard::J);
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
 
     // RETURN: the music plays at the new volume in a full-screen window.
     EXPECT_FLOAT_EQ(game->music.getVolume(), 50.f);
     for (int i = 0; i < 5; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_FLOAT_EQ(game->music.getVolume(), 60.f);
     EXPECT_GE(game->window.getSize().x, 1280u);
 
@@ -306,7 +306,7 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/Game.h"
+#include "GameDriver.h"
 #include "game/GameState.h"
 #include "support/Canvas.h"
 #include "support/ScriptedInput.h"
@@ -50,19 +51,20 @@ private:
 sf::Image cityWithMovers(const std::string& missing) {
     FolderWithout folder(missing);
     std::srand(3);
-    seedRandomUnit(3);
     ScriptedInput keys;
-    Game game(keys.input());
+    AssetStore assets;  // the pictures of this folder, not those of another test
+    const sf::Time now;
+    Game game(assets, keys.input(), testSeams(now, 3));
     EXPECT_TRUE(game.start());
     game.window.setFramerateLimit(0);
-    for (int frame = 0; frame < 100 && gameState != GameState::ChooseHero; ++frame) game.step();
+    for (int frame = 0; frame < 100 && game.gameState != GameState::ChooseHero; ++frame) game.step();
     keys.press(sf::Keyboard::G);
     game.step();
     keys.release(sf::Keyboard::G);
-    for (int frame = 0; frame < 100 && gameState != GameState::StoryWait; ++frame) game.step();
+    for (int frame = 0; frame < 100 && game.gameState != GameState::StoryWait; ++frame) game.step();
     keys.press(sf::Keyboard::Space);
     game.step();
-    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_EQ(game.gameState, GameState::Playing);
 
     // Outside the south wall: open ground, nothing drawn in front.
     auto put = [](Entity& mover, int x, int y) {
@@ -82,8 +84,7 @@ sf::Image cityWithMovers(const std::string& missing) {
     view.setViewport(sf::FloatRect(0.f, 0.f, 1.f, 1.f));
     view.setCenter(game.city.isoPosition(62, 140, 1) + sf::Vector2f(256.f, 0.f));
     canvas.texture.setView(view);
-    game.city.draw(canvas.texture);
-    gameState = GameState::Intro;
+    game.roster.draw(game.city, canvas.texture);
     return canvas.image();
 }
 

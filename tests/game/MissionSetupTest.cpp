@@ -10,24 +10,32 @@
 #include "game/MissionSetup.h"
 #include "city/CityMap.h"
 #include "actors/MoverRoster.h"
+#include "actors/RandomUnit.h"
+#include "actors/ScentGrid.h"
 #include "base/AssetStore.h"
+#include "base/GameClock.h"
+#include "support/TestSupport.h"
 
 namespace {
 
-// One city and one set of movers for the whole program: a city holds a
-// million sprites.
+// One city and one set of movers for the whole program, as a game has them.
 struct World {
-    CityMap city{148, 148};
-    Grenade grenade;
-    Player player;
-    Hostage hostage;
-    std::vector<Ant> ants{5};
+    const GameTime time;
+    CityMap city{148, 148, testAssets()};
+    MoverRoster roster;
+    ScentGrid scent;
+    RandomUnit random{1};
+    Grenade grenade{testAssets()};
+    Player player{testAssets()};
+    Hostage hostage{testAssets()};
+    std::vector<Ant> ants{5, Ant(testAssets(), time)};
     std::vector<sf::Vector3i> starts{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}};
-    int antCount = 5;
     bool greetingPending = false;
 
     void setUp(bool heroIsGirl, int rescued) {
-        setUpMission(city, grenade, player, hostage, ants, starts, antCount, heroIsGirl, rescued, greetingPending);
+        const MissionCast cast{testAssets(), time, city,   roster,  scent, random,
+                               grenade,      player, hostage, ants, starts};
+        setUpMission(cast, heroIsGirl, rescued, greetingPending);
     }
 };
 
@@ -38,7 +46,7 @@ World& world() {
 
 // The mover shows the one shared picture of the file: no copy of it.
 void expectShows(const Entity& mover, const char* file) {
-    const sf::Texture& shared = assetStore().picture(file);
+    const sf::Texture& shared = testAssets().picture(file);
     EXPECT_EQ(mover.texture, &shared) << file;
     EXPECT_EQ(mover.sprite.getTexture(), &shared) << file;
     EXPECT_GT(shared.getSize().x, 0u) << file << " is handed over before play";
@@ -64,18 +72,20 @@ TEST(MissionSetup, FirstMissionPlacesEveryMoverAtItsStart) {
     EXPECT_EQ(w.hostage.health, 20);
 
     ASSERT_EQ(w.ants.size(), 5u);
-    EXPECT_EQ(w.antCount, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(sf::Vector3i(w.ants[i].x, w.ants[i].y, w.ants[i].level), sf::Vector3i(60 + i, 103, 1));
         EXPECT_EQ(w.ants[i].state, AntState::Moving);
         EXPECT_EQ(w.ants[i].target, &w.player);
+        EXPECT_EQ(w.ants[i].scent, &w.scent);
+        EXPECT_EQ(w.ants[i].random, &w.random);
+        EXPECT_EQ(w.ants[i].roster, &w.roster);
     }
-    EXPECT_EQ(moverRoster.hero, &w.player);
-    EXPECT_EQ(moverRoster.hostage, &w.hostage);
-    EXPECT_EQ(moverRoster.ants, &w.ants);
-    EXPECT_EQ(moverRoster.antCount, 5);
-    EXPECT_EQ(w.city.hero, &w.player);
-    EXPECT_EQ(w.city.antCount, 5);
+    EXPECT_EQ(w.roster.hero, &w.player);
+    EXPECT_EQ(w.roster.hostage, &w.hostage);
+    EXPECT_EQ(w.roster.ants, &w.ants);
+    EXPECT_EQ(w.roster.antCount(), 5);
+    EXPECT_EQ(w.player.roster, &w.roster);
+    EXPECT_EQ(w.hostage.city, &w.city);
 }
 
 TEST(MissionSetup, FiveMoreAntsPerRescueAtFreeCellsUpTo101AndBackToFive) {
@@ -87,7 +97,7 @@ TEST(MissionSetup, FiveMoreAntsPerRescueAtFreeCellsUpTo101AndBackToFive) {
         const std::size_t wanted = 5u * (rescued + 1);
         ASSERT_EQ(w.ants.size(), wanted);
         ASSERT_EQ(w.starts.size(), wanted);
-        EXPECT_EQ(w.antCount, static_cast<int>(wanted));
+        EXPECT_EQ(w.roster.antCount(), static_cast<int>(wanted));
         std::set<std::pair<int, int>> cells;
         for (std::size_t i = 5; i < wanted; ++i) {
             const Ant& ant = w.ants[i];
@@ -104,12 +114,11 @@ TEST(MissionSetup, FiveMoreAntsPerRescueAtFreeCellsUpTo101AndBackToFive) {
 
     w.setUp(false, 25);
     EXPECT_EQ(w.ants.size(), 101u);
-    EXPECT_EQ(w.antCount, 101);
+    EXPECT_EQ(w.roster.antCount(), 101);
 
     w.setUp(false, 0);
     ASSERT_EQ(w.ants.size(), 5u);
-    EXPECT_EQ(w.antCount, 5);
-    EXPECT_EQ(moverRoster.antCount, 5);
+    EXPECT_EQ(w.roster.antCount(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(sf::Vector2i(w.ants[i].x, w.ants[i].y), sf::Vector2i(60 + i, 103));
 }
 

@@ -9,23 +9,22 @@
 namespace {
 
 // Event messages, by number.
-enum Message { HeroBitten = 0, HeroEaten, AntParalysed, TryAgainBlink, HostageBitten, HostageEaten, GoodShot,
-               Greeting, RescueBlink };
+using namespace EventMessage;
 
 class PlayRules : public GameDriver {
 protected:
     // Every ant but the first is paralysed: they neither move nor bite, and
     // only what a test does to them happens.
     void calmAnts() {
-        for (int i = 1; i < game->antCount; ++i) game->ants[i].state = AntState::StompedCounted;
+        for (int i = 1; i < static_cast<int>(game->ants.size()); ++i) game->ants[i].state = AntState::StompedCounted;
     }
     // Runs the frames of `state` and checks that each one shows `shown`;
     // returns how many there were.
     int expectEachFrameShows(int state, const std::vector<int>& shown) {
         int frames = 0;
-        while (gameState == state && frames < 50) {
+        while (game->gameState == state && frames < 50) {
             steps(1);
-            EXPECT_EQ(game->messagesShown, shown) << "state " << state << ", frame " << frames;
+            EXPECT_EQ(game->messages->shownThisFrame(), shown) << "state " << state << ", frame " << frames;
             ++frames;
         }
         return frames;
@@ -48,7 +47,7 @@ protected:
             arrange();
             put(ant, antX, antY, AntState::Thinking);
             ant.biteDamage = 1;
-            ant.thinkClockAhead = sf::seconds(5);
+            now += sf::seconds(5);  // the bite is due
             steps(1);
             if (bitten()) return true;
         }
@@ -67,7 +66,7 @@ TEST_F(PlayRules, EachEventShowsItsOwnMessageAndParalysedAntsCountOnce) {
     // The greeting: three lines in the frame of finding and in each frame of its pause.
     standByHostage();
     steps(1);
-    EXPECT_EQ(game->messagesShown, std::vector<int>{Greeting});
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{Greeting});
     EXPECT_EQ(expectEachFrameShows(GameState::HostageFound, {Greeting}), 11);
 
     // Bites in the gate (open ground): the hero's, then the hostage's.
@@ -75,13 +74,13 @@ TEST_F(PlayRules, EachEventShowsItsOwnMessageAndParalysedAntsCountOnce) {
         put(hero, 62, 137, PlayerState::Standing);
         hero.boosted = 0;
     }));
-    EXPECT_EQ(game->messagesShown, std::vector<int>{HeroBitten});
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{HeroBitten});
     ASSERT_TRUE(stepUntilBitten(58, 137, [&] { return hostage.state == HostageState::Bitten; }, [&] {
         put(hero, 62, 137, PlayerState::Standing);
         put(hostage, 59, 137, HostageState::Following);
         hostage.boosted = 0;
     }));
-    EXPECT_EQ(game->messagesShown, std::vector<int>{HostageBitten});
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{HostageBitten});
     put(hero, 62, 137, PlayerState::Standing);
     game->ants[0].state = AntState::StompedCounted;
 
@@ -90,27 +89,27 @@ TEST_F(PlayRules, EachEventShowsItsOwnMessageAndParalysedAntsCountOnce) {
     game->ants[1].state = AntState::Stomped;
     game->ants[2].state = AntState::Blasted;
     steps(1);
-    EXPECT_EQ(game->messagesShown, (std::vector<int>{AntParalysed, GoodShot}));
+    EXPECT_EQ(game->messages->shownThisFrame(), (std::vector<int>{AntParalysed, GoodShot}));
     EXPECT_EQ(game->paralysedThisAttempt, before + 2);
     steps(2);
-    EXPECT_TRUE(game->messagesShown.empty());
+    EXPECT_TRUE(game->messages->shownThisFrame().empty());
     EXPECT_EQ(game->paralysedThisAttempt, before + 2);
 
     // The hostage eaten: caught, then another go.
     hostage.state = HostageState::Eaten;
     steps(1);
-    EXPECT_EQ(game->messagesShown, std::vector<int>{HostageEaten});
-    ASSERT_EQ(gameState, GameState::Caught);
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{HostageEaten});
+    ASSERT_EQ(game->gameState, GameState::Caught);
     EXPECT_EQ(expectEachFrameShows(GameState::Caught, {HostageEaten}), 6);
     EXPECT_EQ(expectEachFrameShows(GameState::TryAgain, {TryAgainBlink}), 6);
-    ASSERT_EQ(gameState, GameState::Playing);
+    ASSERT_EQ(game->gameState, GameState::Playing);
     calmAnts();
 
     // The hero eaten.
     hero.state = PlayerState::Eaten;
     steps(1);
-    EXPECT_EQ(game->messagesShown, std::vector<int>{HeroEaten});
-    ASSERT_EQ(gameState, GameState::Caught);
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{HeroEaten});
+    ASSERT_EQ(game->gameState, GameState::Caught);
     EXPECT_EQ(expectEachFrameShows(GameState::Caught, {HeroEaten}), 6);
     framesIn(GameState::TryAgain);
     calmAnts();
@@ -119,9 +118,9 @@ TEST_F(PlayRules, EachEventShowsItsOwnMessageAndParalysedAntsCountOnce) {
     findHostage();
     hostage.x = 139;
     steps(1);
-    EXPECT_EQ(game->messagesShown, std::vector<int>{RescueBlink});
+    EXPECT_EQ(game->messages->shownThisFrame(), std::vector<int>{RescueBlink});
     EXPECT_EQ(expectEachFrameShows(GameState::Rescued, {RescueBlink}), 11);
-    EXPECT_EQ(gameState, GameState::ScoreCard);
+    EXPECT_EQ(game->gameState, GameState::ScoreCard);
 }
 
 TEST_F(PlayRules, PanelShowsTheNumbersOfEveryFrame) {
@@ -147,7 +146,7 @@ TEST_F(PlayRules, PanelShowsTheNumbersOfEveryFrame) {
     // A pause frame.
     standByHostage();
     steps(1);
-    ASSERT_EQ(gameState, GameState::HostageFound);
+    ASSERT_EQ(game->gameState, GameState::HostageFound);
     game->player.ammo = 3;
     game->player.health = -2;
     game->hostage.health = 4;
@@ -165,7 +164,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
         ASSERT_TRUE(hero.forwardHeld);
     };
     auto expectStandsStill = [&](const char* path) {
-        ASSERT_EQ(gameState, GameState::Playing) << path;
+        ASSERT_EQ(game->gameState, GameState::Playing) << path;
         EXPECT_FALSE(hero.forwardHeld || hero.jumpHeld || hero.throwHeld || hero.turnHeld) << path;
         const sf::Vector2i cell = heroColumn();
         steps(2);
@@ -189,7 +188,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     holdForward();
     keys.press(sf::Keyboard::Escape);
     steps(1);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     keys.release(sf::Keyboard::Escape);
     keys.release(sf::Keyboard::W);
     steps(1);
@@ -207,12 +206,12 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     steps(1);
     for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Controls);
+    ASSERT_EQ(game->gameState, GameState::Controls);
     keys.release(sf::Keyboard::W);
     steps(1);
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
-    ASSERT_EQ(gameState, GameState::Options);
+    ASSERT_EQ(game->gameState, GameState::Options);
     for (int i = 0; i < 5; ++i) tap(sf::Keyboard::Down);
     keys.press(sf::Keyboard::Return);
     steps(1);
@@ -223,9 +222,9 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     holdForward();
     standByHostage();
     steps(1);
-    ASSERT_EQ(gameState, GameState::HostageFound);
+    ASSERT_EQ(game->gameState, GameState::HostageFound);
     keys.release(sf::Keyboard::W);
-    while (gameState == GameState::HostageFound) {
+    while (game->gameState == GameState::HostageFound) {
         steps(1);
         EXPECT_EQ(hero.state, PlayerState::Standing);
         EXPECT_FALSE(hero.forwardHeld);
@@ -236,7 +235,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     holdForward();
     hero.state = PlayerState::Eaten;
     steps(1);
-    ASSERT_EQ(gameState, GameState::Caught);
+    ASSERT_EQ(game->gameState, GameState::Caught);
     keys.release(sf::Keyboard::W);
     framesIn(GameState::Caught);
     framesIn(GameState::TryAgain);
@@ -247,7 +246,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     holdForward();
     game->hostage.x = 139;
     steps(1);
-    ASSERT_EQ(gameState, GameState::Rescued);
+    ASSERT_EQ(game->gameState, GameState::Rescued);
     keys.release(sf::Keyboard::W);
     framesIn(GameState::Rescued);
     framesIn(GameState::ScoreCard);

@@ -16,7 +16,7 @@ KeyBindings defaults() {
 
 class ControlsInputTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    MenuScreens screens{gameFont(), testAssets()};
     KeyBindings bindings = defaults();
     ControlsInputState state;
     HeldKeys keys;

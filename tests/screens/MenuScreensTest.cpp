@@ -20,7 +20,7 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 class MenuScreensTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    MenuScreens screens{gameFont(), testAssets()};
 };
 
 struct TextCase {
@@ -150,7 +150,7 @@ TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
 TEST_F(MenuScreensTest, IntroFrameDrawsThePictureOfItsIndex) {
     // The seven pictures differ in their corner colour, which tells them apart.
     std::vector<sf::Color> corners;
-    assetStore().finishLoading();
+    testAssets().finishLoading();
     for (const sf::Texture* texture : screens.introTextures) corners.push_back(texture->copyToImage().getPixel(5, 5));
     for (std::size_t i = 0; i < corners.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) ASSERT_NE(corners[i], corners[j]) << i << " " << j;

@@ -10,7 +10,7 @@ using Key = sf::Keyboard::Key;
 
 class OptionsInputTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    MenuScreens screens{gameFont(), testAssets()};
     HeldKeys keys;
     GameInput input = keys.input();
 

@@ -94,13 +94,11 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
 }
 
 // One question the game asks: 'e' an event, 'k' key G, 't' the time.
-std::function<void(GameInput&)> ask(char what) {
-    return [what](GameInput& input) {
-        sf::Event event;
-        if (what == 'e') input.pollEvent(event);
-        if (what == 'k') input.isKeyPressed(sf::Keyboard::G);
-        if (what == 't') readGameTime();
-    };
+void ask(char what, GameInput& input, const std::function<sf::Time()>& clock) {
+    sf::Event event;
+    if (what == 'e') input.pollEvent(event);
+    if (what == 'k') input.isKeyPressed(sf::Keyboard::G);
+    if (what == 't') clock();
 }
 
 TEST(SessionReplay, HandsOutTheRecordingInOrderAndStopsWhereTheGameGoesAnotherWay) {
@@ -129,17 +127,14 @@ TEST(SessionReplay, HandsOutTheRecordingInOrderAndStopsWhereTheGameGoesAnotherWa
         ASSERT_TRUE(loadSession(writeSession(SessionHeader(), {c.frame}, c.partial), session, error)) << error;
         SessionReplay replay(session);
         GameInput input = replay.input(window, true);
-        std::string outcome = "ok";
-        try {
-            replay.beginFrame(0);
-            for (char question : c.questions) ask(question)(input);
-            replay.endFrame();
-        } catch (const ReplayDiverged&) {
-            outcome = "diverged";
-        } catch (const ReplayCutOff&) {
-            outcome = "cut off";
-        }
-        EXPECT_EQ(outcome, c.outcome);
+        const std::function<sf::Time()> clock = replay.clock();
+        replay.beginFrame(0);
+        for (char question : c.questions) ask(question, input, clock);
+        replay.endFrame();
+        const char* outcome = "ok";
+        if (replay.stop() == SessionReplay::Stop::Diverged) outcome = "diverged";
+        if (replay.stop() == SessionReplay::Stop::CutOff) outcome = "cut off";
+        EXPECT_STREQ(outcome, c.outcome);
     }
 }
 
@@ -154,6 +149,7 @@ TEST(SessionReplay, AnswersAreTheRecordedOnes) {
     sf::Window window;
     SessionReplay replay(session);
     GameInput input = replay.input(window, true);
+    const std::function<sf::Time()> clock = replay.clock();
     replay.beginFrame(0);
     sf::Event event;
     ASSERT_TRUE(input.pollEvent(event));
@@ -166,8 +162,9 @@ TEST(SessionReplay, AnswersAreTheRecordedOnes) {
     EXPECT_FALSE(input.pollEvent(event));
     EXPECT_FALSE(input.isKeyPressed(sf::Keyboard::G));
     EXPECT_TRUE(input.isKeyPressed(sf::Keyboard::G));
-    EXPECT_EQ(readGameTime(), sf::microseconds(2500000));
-    EXPECT_NO_THROW(replay.endFrame());
+    EXPECT_EQ(clock(), sf::microseconds(2500000));
+    replay.endFrame();
+    EXPECT_EQ(replay.stop(), SessionReplay::Stop::None) << replay.stopReason();
 }
 
 }  // namespace
