@@ -27,6 +27,7 @@
 
 #include "base/AssetStore.h"
 #include "game/Game.h"
+#include "support/TestGame.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
 #include "support/LiteralDraw.h"
@@ -72,7 +73,7 @@ double peakMiB() {
 struct BenchGame {
     ScriptedInput keys;
     AssetStore assets;
-    Game game{assets, keys.input()};
+    TestGame game{assets, keys.input()};
     bool started = game.start();
     BenchGame() {
         if (!started) return;
@@ -151,7 +152,7 @@ int figures(int frames) {
 
     BenchGame bench;
     if (!bench.started) return 1;
-    Game& game = bench.game;
+    TestGame& game = bench.game;
     sf::RenderWindow& window = game.window;
 
     // The floor: one picture over the whole window.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "actors/Ant.h"
@@ -50,6 +51,25 @@ public:
     // One pass of the loop: the current state's branch, then the frame is shown.
     void step();
     bool isOpen() const { return window.isOpen(); }
+
+    // Where events and keyboard state come from from now on (a recording
+    // wraps the window's own; a replay gives the recorded ones).
+    void setInput(GameInput source) { input = std::move(source); }
+    // The window the game draws in.
+    sf::RenderWindow& renderWindow() { return window; }
+    // Called when a frame is drawn, just before it is shown (a recorded
+    // session takes its screenshots here).
+    void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
+    // Starts from the settings a recorded session began with.
+    void useSettings(const GameSettings& settings);
+
+    // The state a session ends in, as text (see GameReport.h).
+    friend std::string describeGameState(const Game& game);
+
+protected:
+    // Everything below is the game's own; tests and the test tools look in
+    // through one narrow, named seam (TestGame, beside the tests).
+
     // The movers and what they share, as a mission set-up places them.
     MissionCast missionCast();
 
@@ -78,9 +98,7 @@ public:
     GameClock secondClock;
 
     GameInput input;
-    // Called when a frame is drawn, just before it is shown (a recorded
-    // session takes its screenshots here); empty in normal play.
-    std::function<void()> frameDrawn;
+    std::function<void()> frameDrawn;  // empty in normal play
 
     // Game-flow variables.
     int gameState = GameState::Intro;

@@ -19,6 +19,11 @@ void Game::options() {
     screens->drawOptions(window);
 }
 
+void Game::useSettings(const GameSettings& settings) {
+    screens->settings = settings;
+    music.setVolume(static_cast<float>(settings.volume));
+}
+
 void Game::applySettings() {
     const GameSettings& settings = screens->settings;
     music.setVolume(static_cast<float>(settings.volume));

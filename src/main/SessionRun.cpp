@@ -21,13 +21,14 @@ void complain(const std::string& path, const std::string& message) { reportProbl
 // Saves the frames asked for with --shots, as drawn, before they are shown.
 void saveShots(Game& game, const CommandLineOptions& options, const long& frame) {
     if (options.shotsFolder.empty()) return;
-    game.frameDrawn = [&game, &options, &frame] {
+    game.onFrameDrawn([&game, &options, &frame] {
         if (options.shotFrames.count(frame) == 0) return;
+        const sf::RenderWindow& window = game.renderWindow();
         sf::Texture picture;
-        if (!picture.create(game.window.getSize().x, game.window.getSize().y)) return;
-        picture.update(game.window);
+        if (!picture.create(window.getSize().x, window.getSize().y)) return;
+        picture.update(window);
         picture.copyToImage().saveToFile(options.shotsFolder + "/frame-" + std::to_string(frame) + ".png");
-    };
+    });
 }
 
 void printState(const Game& game, long frame) {
@@ -55,7 +56,7 @@ int recordSession(const CommandLineOptions& options, AssetStore& assets) {
     seams.clock = recorder.clock([&realClock] { return realClock.getElapsedTime(); });
     seams.unitSeed = header.unitSeed;
     Game game(assets, GameInput(), seams);
-    game.input = recorder.input(windowInput(game.window));
+    game.setInput(recorder.input(windowInput(game.renderWindow())));
     if (!game.start()) return ExitStatus::NoFont;
     saveShots(game, options, frame);
     recorder.endFrame();
@@ -88,18 +89,17 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     seams.clock = replay.clock();
     seams.unitSeed = session.header.unitSeed;
     Game game(assets, GameInput(), seams);
-    game.input = replay.input(game.window, !options.check);
+    game.setInput(replay.input(game.renderWindow(), !options.check));
     if (!game.start()) return ExitStatus::NoFont;
     replay.endFrame();
-    game.screens->settings = session.header.settings;
-    game.music.setVolume(static_cast<float>(session.header.settings.volume));
-    if (options.check) game.window.setVisible(false);
+    game.useSettings(session.header.settings);
+    if (options.check) game.renderWindow().setVisible(false);
     saveShots(game, options, frame);
     const bool unlimited = options.fast || options.check;
     while (replay.stop() == SessionReplay::Stop::None && frame + 1 < static_cast<long>(replay.frameCount()) &&
            game.isOpen()) {
         ++frame;
-        if (unlimited) game.window.setFramerateLimit(0);
+        if (unlimited) game.renderWindow().setFramerateLimit(0);
         replay.beginFrame(static_cast<std::size_t>(frame));
         game.step();
         replay.endFrame();

@@ -35,9 +35,15 @@ const char* const storyTexts[9] = {"\n WELCOME TO ....",
 } // namespace
 
 MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets)
-    : assets(&assets),
-      font(&gameFont), characterSize(16), livesSaved(0), timeLeft(0), totalScore(0), introIndex(0),
-      optionsSelection(0), controlsSelection(0) {
+    : livesSaved(0),
+      timeLeft(0),
+      totalScore(0),
+      optionsSelection(0),
+      controlsSelection(0),
+      assets(&assets),
+      font(&gameFont),
+      characterSize(16),
+      introIndex(0) {
     const int cs = characterSize;
     const float csf = static_cast<float>(cs);
 

@@ -10,6 +10,7 @@
 
 #include "GameDriver.h"
 #include "game/Game.h"
+#include "support/TestGame.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
 #include "support/HeroRoutes.h"
@@ -56,11 +57,11 @@ class EveryMission : public ::testing::TestWithParam<int> {
 protected:
     ScriptedInput keys;
     sf::Time now;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<TestGame> game;
     bool hostageInGate = false;  // seen in the gate (row 137, columns 56..69) at the end of a frame
 
     void SetUp() override {
-        game = std::make_unique<Game>(testAssets(), keys.input(), testSeams(now, 9));
+        game = std::make_unique<TestGame>(testAssets(), keys.input(), testSeams(now, 9));
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);  // the same frames, only not held to 10 a second
     }

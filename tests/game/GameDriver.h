@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "support/TestGame.h"
 #include "game/GameState.h"
 #include "support/ScriptedInput.h"
 #include "support/TestSupport.h"
@@ -25,11 +26,11 @@ class GameDriver : public ::testing::Test {
 protected:
     ScriptedInput keys;
     sf::Time now;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<TestGame> game;
 
     void SetUp() override {
         std::srand(11);
-        game = std::make_unique<Game>(testAssets(), keys.input(), testSeams(now, 11));
+        game = std::make_unique<TestGame>(testAssets(), keys.input(), testSeams(now, 11));
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);  // tests need not wait for the 10 frames a second
     }

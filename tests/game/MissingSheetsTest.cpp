@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/Game.h"
+#include "support/TestGame.h"
 #include "GameDriver.h"
 #include "game/GameState.h"
 #include "support/Canvas.h"
@@ -54,7 +55,7 @@ sf::Image cityWithMovers(const std::string& missing) {
     ScriptedInput keys;
     AssetStore assets;  // the pictures of this folder, not those of another test
     const sf::Time now;
-    Game game(assets, keys.input(), testSeams(now, 3));
+    TestGame game(assets, keys.input(), testSeams(now, 3));
     EXPECT_TRUE(game.start());
     game.window.setFramerateLimit(0);
     for (int frame = 0; frame < 100 && game.gameState != GameState::ChooseHero; ++frame) game.step();

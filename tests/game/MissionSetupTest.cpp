@@ -147,14 +147,14 @@ TEST(MissionSetup, HostageIsOfTheOtherSexAndWaitsOnEverySpot) {
 TEST(MissionSetup, TurnedCameraComesBackToTheFirstView) {
     World& w = world();
     w.setUp(true, 0);
-    w.city.turnView(3);
+    w.roster.turnView(w.city, 3);
     w.setUp(true, 0);
     EXPECT_EQ(w.city.currentView, 0);
     EXPECT_FALSE(w.city.viewChangeRequested);
     EXPECT_EQ(sf::Vector2i(w.player.x, w.player.y), sf::Vector2i(62, 137));
 
     // From here a turn to view 3 acts exactly as from a fresh start.
-    w.city.turnView(3);
+    w.roster.turnView(w.city, 3);
     EXPECT_EQ(sf::Vector2i(w.player.x, w.player.y), sf::Vector2i(137, 85));
     EXPECT_EQ(w.player.facing, 1);
     EXPECT_EQ(w.city.kindAt(137, 85, 1), TileKind::Empty);
@@ -168,7 +168,7 @@ TEST(MissionSetup, NewAntsStartOutsideBlocksAfterARescueInAnyView) {
         for (unsigned int seed = 10; seed <= 13; ++seed) {
             std::srand(seed);
             w.setUp(true, 0);  // back to the first five ants
-            w.city.turnView(view);
+            w.roster.turnView(w.city, view);
             w.setUp(true, 1);
             ASSERT_EQ(w.city.currentView, 0);
             for (std::size_t i = 5; i < w.ants.size(); ++i)

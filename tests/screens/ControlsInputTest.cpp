@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestMenuScreens.h"
 #include "screens/ControlsInput.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,7 @@ KeyBindings defaults() {
 
 class ControlsInputTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont(), testAssets()};
+    TestMenuScreens screens{gameFont(), testAssets()};
     KeyBindings bindings = defaults();
     ControlsInputState state;
     HeldKeys keys;

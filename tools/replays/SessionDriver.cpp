@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "support/TestGame.h"
 #include "game/GameReport.h"
 #include "game/GameState.h"
 #include "session/SessionRecorder.h"
@@ -36,7 +37,7 @@ int distance(const Entity& a, const Entity& b) {
 // Presses keys for the game like a player would, one decision per frame.
 class Pilot {
 public:
-    Pilot(Game& game, ScriptedInput& keys) : game(game), keys(keys) {}
+    Pilot(TestGame& game, ScriptedInput& keys) : game(game), keys(keys) {}
 
     // Called before every frame: keys tapped in the last frame go up.
     void beginFrame() {
@@ -151,7 +152,7 @@ private:
         return -1;
     }
 
-    Game& game;
+    TestGame& game;
     ScriptedInput& keys;
     std::vector<Key> tapped;
 };
@@ -162,12 +163,12 @@ struct Scenario {
     sf::Int64 microsPerFrame;  // the clock's advance per frame
     long frameLimit;
     std::function<unsigned(unsigned)> pickSeed;  // the next seed to try from a given one
-    std::function<bool(Game&, Pilot&, ScriptedInput&, long)> act;
-    std::function<bool(const Game&)> reachedGoal;
+    std::function<bool(TestGame&, Pilot&, ScriptedInput&, long)> act;
+    std::function<bool(const TestGame&)> reachedGoal;
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
-bool startGame(const Game& game, Pilot& pilot, int& stage) {
+bool startGame(const TestGame& game, Pilot& pilot, int& stage) {
     const int gameState = game.gameState;
     if (stage == 0 && gameState == GameState::ChooseHero) {
         pilot.tap(sf::Keyboard::G);
@@ -184,7 +185,7 @@ bool startGame(const Game& game, Pilot& pilot, int& stage) {
 // when the hero is two cells away or more: the hero draws it into the column
 // from the far side of its row, steps round in front of it and walks down
 // the column with the hostage straight behind.
-void leadOut(Game& game, Pilot& pilot) {
+void leadOut(TestGame& game, Pilot& pilot) {
     constexpr int column = 61;
     const Player& hero = game.player;
     const Hostage& hostage = game.hostage;
@@ -216,7 +217,7 @@ Scenario rescue() {
     };
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) *stage = 3;
         if (game.rescuedCount == 0 && game.gameState == GameState::Caught) return false;  // eaten: another seed
@@ -243,7 +244,7 @@ Scenario rescue() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
+    s.reachedGoal = [](const TestGame& game) {
         return game.rescuedCount == 1 && game.gameState == GameState::Playing && static_cast<int>(game.ants.size()) == 10;
     };
     return s;
@@ -253,7 +254,7 @@ Scenario eaten() {
     Scenario s{"eaten", 100000, 4000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) {  // up the street to the ants, and wait there
             if (game.gameState == GameState::Caught) {
@@ -270,7 +271,7 @@ Scenario eaten() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
+    s.reachedGoal = [](const TestGame& game) {
         return game.gameState == GameState::Playing && game.player.health == 20 && game.player.y < 137;
     };
     return s;
@@ -295,7 +296,7 @@ Scenario options() {
     auto stage = std::make_shared<int>(0);
     auto next = std::make_shared<std::size_t>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, next, waited, menuKeys](Game& game, Pilot& pilot, ScriptedInput& keys, long frame) {
+    s.act = [stage, next, waited, menuKeys](TestGame& game, Pilot& pilot, ScriptedInput& keys, long frame) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) {
             if (game.player.state != PlayerState::Standing && game.gameState == GameState::Playing) return true;
@@ -312,7 +313,7 @@ Scenario options() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
+    s.reachedGoal = [](const TestGame& game) {
         return game.gameState == GameState::Playing && game.bindings.keys.at(Action::Forward) == sf::Keyboard::I &&
                game.grenade.blastRadius == 1 && game.ants[0].biteDamage == 3 && game.player.y < 137 &&
                game.city.currentView == 0;
@@ -325,7 +326,7 @@ Scenario timeUp() {
     Scenario s{"timeup", 1000000, 3000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2 && game.gameState == GameState::TimeUpWait) {
             pilot.tap(sf::Keyboard::Space);
@@ -336,7 +337,7 @@ Scenario timeUp() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) { return game.gameState == GameState::Intro && game.missionTimer == 0; };
+    s.reachedGoal = [](const TestGame& game) { return game.gameState == GameState::Intro && game.missionTimer == 0; };
     return s;
 }
 
@@ -360,7 +361,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     GameSeams seams;
     seams.clock = recorder.clock([&now] { return sf::microseconds(now); });
     seams.unitSeed = header.unitSeed;
-    Game game(assets, recorder.input(keys.input()), seams);
+    TestGame game(assets, recorder.input(keys.input()), seams);
     if (!game.start()) std::exit(2);
     game.window.setVisible(false);
     recorder.endFrame();
