@@ -1,12 +1,12 @@
 #include "screens/ControlsInput.h"
 
+#include "base/WrapAround.h"
+
 namespace {
 
 constexpr int rowCount = 14;
 constexpr int resetRow = 12;
 constexpr int returnRow = 13;
-
-int wrap(int value, int count) { return (value % count + count) % count; }
 
 // Gives the pending action key k; an action that already had k takes the
 // pending action's old key, so no key is ever bound twice.
@@ -39,9 +39,9 @@ ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings,
         return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
     };
     if (isKeyPressed(sf::Keyboard::Up)) {
-        screens.moveControlsMarker(wrap(screens.controlsSelection - 1, rowCount));
+        screens.moveControlsMarker(wrapAround(screens.controlsSelection - 1, rowCount));
     } else if (isKeyPressed(sf::Keyboard::Down)) {
-        screens.moveControlsMarker(wrap(screens.controlsSelection + 1, rowCount));
+        screens.moveControlsMarker(wrapAround(screens.controlsSelection + 1, rowCount));
     } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int row = screens.controlsSelection;
         if (row == resetRow) {

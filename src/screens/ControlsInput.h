@@ -2,9 +2,9 @@
 
 #include <SFML/Window/Event.hpp>
 
-#include "app/GameInput.h"
-#include "app/KeyBindings.h"
-#include "app/PadInput.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
+#include "base/PadInput.h"
 #include "screens/MenuScreens.h"
 
 // The controls screen's state that lives across frames.

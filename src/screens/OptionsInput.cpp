@@ -1,9 +1,8 @@
 #include "screens/OptionsInput.h"
 
-namespace {
+#include "base/WrapAround.h"
 
-// Remainder that is never negative, so stepping below 0 wraps to the top.
-int wrap(int value, int count) { return (value % count + count) % count; }
+namespace {
 
 enum OptionLine { VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ControlLine, ReturnLine, ExitLine };
 constexpr int optionLineCount = 7;
@@ -11,9 +10,9 @@ constexpr int optionLineCount = 7;
 // Left (step -1) or Right (step +1) on the selected line.
 void adjustSetting(GameSettings& settings, int line, int step) {
     switch (line) {
-    case VolumeLine: settings.volume = wrap(settings.volume + 10 * step, 110); break;
-    case DamageLine: settings.damage = wrap(settings.damage + step, 21); break;
-    case RadiusLine: settings.radius = wrap(settings.radius + step, 4); break;
+    case VolumeLine: settings.volume = wrapAround(settings.volume + 10 * step, 110); break;
+    case DamageLine: settings.damage = wrapAround(settings.damage + step, 21); break;
+    case RadiusLine: settings.radius = wrapAround(settings.radius + step, 4); break;
     case FullscreenLine: settings.fullscreen = !settings.fullscreen; break;
     default: break;
     }
@@ -29,9 +28,9 @@ OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadCon
         return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
     };
     if (isKeyPressed(sf::Keyboard::Up)) {
-        screens.moveOptionsMarker(wrap(screens.optionsSelection - 1, optionLineCount));
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection - 1, optionLineCount));
     } else if (isKeyPressed(sf::Keyboard::Down)) {
-        screens.moveOptionsMarker(wrap(screens.optionsSelection + 1, optionLineCount));
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection + 1, optionLineCount));
     } else if (isKeyPressed(sf::Keyboard::Left)) {
         adjustSetting(screens.settings, screens.optionsSelection, -1);
     } else if (isKeyPressed(sf::Keyboard::Right)) {

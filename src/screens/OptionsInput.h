@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameInput.h"
-#include "app/PadInput.h"
+#include "base/GameInput.h"
+#include "base/PadInput.h"
 #include "screens/MenuScreens.h"
 
 // What one event on the options screen asks the game flow to do.

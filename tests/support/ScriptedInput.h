@@ -5,7 +5,7 @@
 #include <deque>
 #include <set>
 
-#include "app/GameInput.h"
+#include "base/GameInput.h"
 
 // A keyboard and event queue that a test controls: what the game sees
 // instead of the real window.
