@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetStore.h"
-#include "app/Game.h"
-#include "app/GameState.h"
-#include "app/MissionSetup.h"
+#include "base/AssetStore.h"
+#include "game/Game.h"
+#include "support/TestGame.h"
+#include "game/GameState.h"
+#include "game/MissionSetup.h"
 #include "support/LiteralDraw.h"
 #include "support/ScriptedInput.h"
 
@@ -71,7 +72,8 @@ double peakMiB() {
 // A game whose keyboard and events the bench controls, started, intro shown.
 struct BenchGame {
     ScriptedInput keys;
-    Game game{keys.input()};
+    AssetStore assets;
+    TestGame game{assets, keys.input()};
     bool started = game.start();
     BenchGame() {
         if (!started) return;
@@ -82,10 +84,9 @@ struct BenchGame {
     void mission(int rescued) {
         game.heroIsGirl = true;
         game.rescuedCount = rescued;
-        setUpMission(game.city, game.grenade, game.player, game.hostage, game.ants, game.antStartCells,
-                     game.antCount, true, rescued, game.greetingPending);
+        setUpMission(game.missionCast(), true, rescued, game.greetingPending);
         for (Ant& ant : game.ants) ant.biteDamage = 0;
-        gameState = GameState::Playing;
+        game.gameState = GameState::Playing;
     }
 };
 
@@ -94,7 +95,8 @@ struct BenchGame {
 int startGame() {
     const Clock::time_point launched = Clock::now();
     const double cpu = cpuMilliseconds();
-    Game game;
+    AssetStore assets;
+    Game game(assets);
     if (!game.start()) return 1;
     game.step();
     std::printf("%.2f %.2f %.1f\n", wallMillisecondsSince(launched), cpuMilliseconds() - cpu, peakMiB());
@@ -150,11 +152,11 @@ int figures(int frames) {
 
     BenchGame bench;
     if (!bench.started) return 1;
-    Game& game = bench.game;
+    TestGame& game = bench.game;
     sf::RenderWindow& window = game.window;
 
     // The floor: one picture over the whole window.
-    const sf::Texture& cover = assetStore().ready("images/intro_white.png");
+    const sf::Texture& cover = game.assets.ready("images/intro_white.png");
     const double bareFrame = medianCpu(frames, [&] {
         window.clear();
         window.setView(window.getDefaultView());
@@ -168,9 +170,9 @@ int figures(int frames) {
     std::printf("  view   plain walk   game's draw   ratio\n");
     double worstRatio = 0;
     for (int view = 0; view < 4; ++view) {
-        game.city.turnView(view);
+        game.roster.turnView(game.city, view);
         game.gameView.setCenter(game.city.isoPosition(game.player.x, game.player.y, game.player.level));
-        const LiteralDraw plain(game.city);
+        const LiteralDraw plain(game.city, game.assets);
         auto frame = [&](const std::function<void()>& paint) {
             return medianCpu(frames, [&] {
                 window.clear();
@@ -179,8 +181,8 @@ int figures(int frames) {
                 window.display();
             });
         };
-        const double literal = frame([&] { plain.draw(game.city, window); });
-        const double lean = frame([&] { game.city.draw(window); });
+        const double literal = frame([&] { plain.draw(game.city, game.roster, window); });
+        const double lean = frame([&] { game.roster.draw(game.city, window); });
         worstRatio = std::max(worstRatio, lean / literal);
         std::printf("  %d     %8.2f     %8.2f      %.3f\n", view, literal, lean, lean / literal);
     }
@@ -190,7 +192,7 @@ int figures(int frames) {
     for (int rescued : {0, 20}) {
         bench.mission(rescued);
         playFrames.push_back(medianCpu(frames, [&] {
-            gameState = GameState::Playing;
+            game.gameState = GameState::Playing;
             game.step();
         }));
     }
@@ -204,7 +206,7 @@ int figures(int frames) {
 
     // The question with G held and 40 pointer moves queued: 40 set-ups in one frame.
     game.rescuedCount = 20;
-    gameState = GameState::ChooseHero;
+    game.gameState = GameState::ChooseHero;
     bench.keys.held.insert(sf::Keyboard::G);
     for (int i = 0; i < 40; ++i) {
         sf::Event move;
@@ -219,7 +221,7 @@ int figures(int frames) {
 
     // The score card with 10 key presses queued: 10 set-ups in one frame.
     game.rescuedCount = 20;
-    gameState = GameState::ScoreCardWait;
+    game.gameState = GameState::ScoreCardWait;
     for (int i = 0; i < 10; ++i) bench.keys.events.push_back(ScriptedInput::keyEvent(sf::Event::KeyPressed, sf::Keyboard::A));
     start = Clock::now();
     game.step();

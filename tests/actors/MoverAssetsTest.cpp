@@ -12,15 +12,18 @@
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
+#include "base/GameClock.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 struct Movers {
-    Player hero;
-    Hostage hostage;
-    Ant ant;
-    Grenade grenade;
+    const GameTime time;
+    Player hero{testAssets()};
+    Hostage hostage{testAssets()};
+    Ant ant{testAssets(), time};
+    Grenade grenade{testAssets()};
 };
 
 struct Use {
@@ -32,10 +35,10 @@ struct Use {
 
 const std::vector<Use>& sounds() {
     static const std::vector<Use> table = {
-        {"hero", "walks", "sounds/step.wav", [](const Movers& m) { return m.hero.stepSound.getBuffer(); }},
-        {"hostage", "walks", "sounds/step.wav", [](const Movers& m) { return m.hostage.stepSound.getBuffer(); }},
-        {"ant", "walks", "sounds/step.wav", [](const Movers& m) { return m.ant.stepSound.getBuffer(); }},
-        {"grenade", "bursts", "sounds/Explosion.wav", [](const Movers& m) { return m.grenade.stepSound.getBuffer(); }},
+        {"hero", "walks", "sounds/step.wav", [](const Movers& m) { return m.hero.sound.getBuffer(); }},
+        {"hostage", "walks", "sounds/step.wav", [](const Movers& m) { return m.hostage.sound.getBuffer(); }},
+        {"ant", "walks", "sounds/step.wav", [](const Movers& m) { return m.ant.sound.getBuffer(); }},
+        {"grenade", "bursts", "sounds/Explosion.wav", [](const Movers& m) { return m.grenade.sound.getBuffer(); }},
     };
     return table;
 }
@@ -57,12 +60,12 @@ const std::vector<Use>& pictures() {
 TEST(MoverAssets, EachSoundComesFromItsFile) {
     const Movers movers;
     for (const Use& use : sounds()) {
-        const sf::SoundBuffer* expected = assetStore().sound(use.file);
+        const sf::SoundBuffer* expected = testAssets().sound(use.file);
         ASSERT_NE(expected, nullptr) << use.file;
         EXPECT_GT(expected->getSampleCount(), 0u) << use.file;
         EXPECT_EQ(use.held(movers), expected) << "the " << use.mover << " " << use.event << " with " << use.file;
     }
-    EXPECT_NE(assetStore().sound("sounds/step.wav"), assetStore().sound("sounds/Explosion.wav"));
+    EXPECT_NE(testAssets().sound("sounds/step.wav"), testAssets().sound("sounds/Explosion.wav"));
 }
 
 TEST(MoverAssets, EachPictureComesFromItsFile) {
@@ -70,7 +73,7 @@ TEST(MoverAssets, EachPictureComesFromItsFile) {
     movers.ant.prepareSprite();
     movers.grenade.prepareSprite();
     for (const Use& use : pictures()) {
-        const sf::Texture& expected = assetStore().ready(use.file);
+        const sf::Texture& expected = testAssets().ready(use.file);
         EXPECT_GT(expected.getSize().x, 0u) << use.file;
         EXPECT_EQ(use.held(movers), &expected) << "the " << use.mover << " " << use.event << " shows " << use.file;
     }

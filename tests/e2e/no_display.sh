@@ -25,7 +25,7 @@ for display in unset "$unreachable"; do
   [ "$code" -eq 1 ] || { echo "$errors" >&2; fail "DISPLAY $display: exit code $code, not 1"; }
   [ "$(echo "$errors" | wc -l)" -eq 1 ] || { echo "$errors" >&2; fail "DISPLAY $display: more than one line"; }
   case "$errors" in
-    "cannot open the display"*) ;;
+    "zorbelline: cannot open the display"*) ;;
     *) fail "DISPLAY $display: the message is \"$errors\"" ;;
   esac
   if [ "$display" != unset ]; then
