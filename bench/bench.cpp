@@ -28,11 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetStore.h"
-#include "app/Game.h"
-#include "app/GameState.h"
-#include "app/MissionSetup.h"
-#include "app/SoundDevice.h"
+#include "base/AssetStore.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/MissionSetup.h"
+#include "main/SoundDevice.h"
+#include "support/TestGame.h"
 #include "support/LiteralDraw.h"
 #include "support/ScriptedInput.h"
 
@@ -74,22 +75,23 @@ double peakMiB() {
 
 // A game whose keyboard and events the bench controls, started, intro shown.
 struct BenchGame {
-    ScriptedInput keys;
-    Game game{keys.input()};
-    bool started = game.start();
-    BenchGame() {
+    // `soundDevice` false: as the game starts on a machine without one.
+    explicit BenchGame(bool soundDevice = true) : assets(soundDevice) {
         if (!started) return;
         game.step();
         game.window.setFramerateLimit(0);
     }
+    ScriptedInput keys;
+    AssetStore assets;
+    TestGame game{assets, keys.input()};
+    bool started = game.start();
     // A mission of 5 * (rescued + 1) ants (101 at most) that cannot bite.
     void mission(int rescued) {
         game.heroIsGirl = true;
         game.rescuedCount = rescued;
-        setUpMission(game.city, game.grenade, game.player, game.hostage, game.ants, game.antStartCells,
-                     game.antCount, true, rescued, game.greetingPending);
+        setUpMission(game.missionCast(), true, rescued, game.greetingPending);
         for (Ant& ant : game.ants) ant.biteDamage = 0;
-        gameState = GameState::Playing;
+        game.gameState = GameState::Playing;
     }
 };
 
@@ -98,7 +100,8 @@ struct BenchGame {
 int startGame() {
     const Clock::time_point launched = Clock::now();
     const double cpu = cpuMilliseconds();
-    Game game;
+    AssetStore assets;
+    Game game(assets);
     if (!game.start()) return 1;
     game.step();
     std::printf("%.2f %.2f %.1f\n", wallMillisecondsSince(launched), cpuMilliseconds() - cpu, peakMiB());
@@ -131,13 +134,12 @@ int memoryAt(int rescued) {
 // stream too), as the game starts: the sound device looked for first.
 int playFrames(int frames) {
     const bool device = soundDeviceOpens();
-    assetStore().setSoundDevice(device);
-    BenchGame bench;
+    BenchGame bench(device);
     if (!bench.started) return 1;
     bench.mission(0);
     const double start = cpuMilliseconds();
     for (int i = 0; i < frames; ++i) {
-        gameState = GameState::Playing;
+        bench.game.gameState = GameState::Playing;
         bench.game.step();
     }
     std::printf("%.3f %d\n", (cpuMilliseconds() - start) / frames, device ? 1 : 0);
@@ -180,11 +182,11 @@ int figures(int frames) {
 
     BenchGame bench;
     if (!bench.started) return 1;
-    Game& game = bench.game;
+    TestGame& game = bench.game;
     sf::RenderWindow& window = game.window;
 
     // The floor: one picture over the whole window.
-    const sf::Texture& cover = assetStore().ready("images/intro_white.png");
+    const sf::Texture& cover = game.assets.ready("images/intro_white.png");
     const double bareFrame = medianCpu(frames, [&] {
         window.clear();
         window.setView(window.getDefaultView());
@@ -198,9 +200,9 @@ int figures(int frames) {
     std::printf("  view   plain walk   game's draw   ratio\n");
     double worstRatio = 0;
     for (int view = 0; view < 4; ++view) {
-        game.city.turnView(view);
+        game.roster.turnView(game.city, view);
         game.gameView.setCenter(game.city.isoPosition(game.player.x, game.player.y, game.player.level));
-        const LiteralDraw plain(game.city);
+        const LiteralDraw plain(game.city, game.assets);
         auto frame = [&](const std::function<void()>& paint) {
             return medianCpu(frames, [&] {
                 window.clear();
@@ -209,8 +211,8 @@ int figures(int frames) {
                 window.display();
             });
         };
-        const double literal = frame([&] { plain.draw(game.city, window); });
-        const double lean = frame([&] { game.city.draw(window); });
+        const double literal = frame([&] { plain.draw(game.city, game.roster, window); });
+        const double lean = frame([&] { game.roster.draw(game.city, window); });
         worstRatio = std::max(worstRatio, lean / literal);
         std::printf("  %d     %8.2f     %8.2f      %.3f\n", view, literal, lean, lean / literal);
     }
@@ -220,7 +222,7 @@ int figures(int frames) {
     for (int rescued : {0, 20}) {
         bench.mission(rescued);
         playFrames.push_back(medianCpu(frames, [&] {
-            gameState = GameState::Playing;
+            game.gameState = GameState::Playing;
             game.step();
         }));
     }
@@ -234,7 +236,7 @@ int figures(int frames) {
 
     // The question with G held and 40 pointer moves queued: 40 set-ups in one frame.
     game.rescuedCount = 20;
-    gameState = GameState::ChooseHero;
+    game.gameState = GameState::ChooseHero;
     bench.keys.held.insert(sf::Keyboard::G);
     for (int i = 0; i < 40; ++i) {
         sf::Event move;
@@ -249,7 +251,7 @@ int figures(int frames) {
 
     // The score card with 10 key presses queued: 10 set-ups in one frame.
     game.rescuedCount = 20;
-    gameState = GameState::ScoreCardWait;
+    game.gameState = GameState::ScoreCardWait;
     for (int i = 0; i < 10; ++i) bench.keys.events.push_back(ScriptedInput::keyEvent(sf::Event::KeyPressed, sf::Keyboard::A));
     start = Clock::now();
     game.step();

@@ -1,29 +1,21 @@
 #include "actors/Ant.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <random>
 
+#include "actors/CellMath.h"
 #include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "actors/RandomUnit.h"
+#include "actors/ScentGrid.h"
+#include "base/AssetStore.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
-
-std::array<std::array<int32_t, 148>, 148> scentGrid{};
 
 namespace {
 
 constexpr int kScentDeposit = 60;
 constexpr int kBiteChancePercent = 40;
 const sf::Time kBitePause = sf::seconds(1.f);
-
-std::mt19937& unitGenerator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-int truncatedDistance(int dx, int dy) { return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))); }
 
 // Bites take health; a victim with none left is eaten.
 template <typename Victim>
@@ -34,34 +26,20 @@ void bite(Victim& victim, int damage, int bittenState, int eatenState) {
 
 }  // namespace
 
-float randomUnit() {
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
-    float r = unit(unitGenerator());
-    while (r >= 1.f) r = unit(unitGenerator());  // float rounding can reach 1
-    return r;
-}
-
-void seedRandomUnit(unsigned int seed) { unitGenerator().seed(seed); }
-
-void decayScent(int percent) {
-    for (auto& column : scentGrid)
-        for (int32_t& value : column) value = (100 - percent) * value / 100;
-}
-
-Ant::Ant() {
-    loadSound("sounds/step.wav");
-    texture = &assetStore().picture("images/ant2.png");
+Ant::Ant(AssetStore& assets, const GameTime& time) : thinkClock(time) {
+    loadSound(assets, "sounds/step.wav");
+    texture = &assets.picture("images/ant2.png");
 }
 
 bool Ant::freeCell(int cellX, int cellY) const {
     return city->kindAt(cellX, cellY, level) != TileKind::Block &&
-           city->occupantAt(cellX, cellY, level) == Occupant::Nobody;
+           roster->occupantAt(cellX, cellY, level) == Occupant::Nobody;
 }
 
 void Ant::update() {
     switch (state) {
         case AntState::Moving: {
-            stepSound.play();
+            sound.play();
             const sf::Vector2i ahead = cellAhead();
             if (freeCell(ahead.x, ahead.y)) {
                 x = ahead.x;
@@ -72,9 +50,8 @@ void Ant::update() {
         }
         case AntState::Thinking:
             // The clock is looked at first: rand() is drawn only once a second has passed.
-            if (thinkClock.getElapsedTime() + thinkClockAhead >= kBitePause && std::rand() % 100 < kBiteChancePercent) {
+            if (thinkClock.getElapsedTime() >= kBitePause && std::rand() % 100 < kBiteChancePercent) {
                 thinkClock.restart();
-                thinkClockAhead = sf::Time::Zero;
                 biteNeighbour();
             }
             decide();
@@ -96,14 +73,14 @@ void Ant::update() {
 void Ant::biteNeighbour() {
     // A victim already eaten (by an earlier bite, or by the grenade this very
     // frame) stays dead: a bite must not turn it back into a merely bitten one.
-    Player* hero = moverRoster.hero;
+    Player* hero = roster->hero;
     if (hero != nullptr && hero->state != PlayerState::Bitten && hero->state != PlayerState::Eaten &&
         hero->level == level &&
         truncatedDistance(hero->x - x, hero->y - y) == 1) {
         bite(*hero, biteDamage, PlayerState::Bitten, PlayerState::Eaten);
         return;
     }
-    Hostage* hostage = moverRoster.hostage;
+    Hostage* hostage = roster->hostage;
     if (hostage != nullptr && hostage->state != HostageState::Bitten && hostage->state != HostageState::Waiting &&
         hostage->state != HostageState::Eaten &&
         hostage->level == level && truncatedDistance(hostage->x - x, hostage->y - y) == 1)
@@ -111,27 +88,27 @@ void Ant::biteNeighbour() {
 }
 
 void Ant::decide() {
-    const Entity* chased = target != nullptr ? target : moverRoster.hero;
+    const Entity* chased = target != nullptr ? target : roster->hero;
     if (chased != nullptr) {
         const int tx = chased->x;
         const int ty = chased->y;
         if (std::abs(x - tx) <= sightRange && std::abs(y - ty) <= sightRange) {
-            scentGrid[x][y] += kScentDeposit;
-            if (randomUnit() <= 0.95f) {
+            scent->cells[x][y] += kScentDeposit;
+            if (random->next() <= 0.95f) {
                 approach(tx, ty);
                 return;
             }
         }
     }
-    if (followScent() && randomUnit() <= 0.85f) return;
+    if (followScent() && random->next() <= 0.85f) return;
 
     // Wander: a quarter turn to either side, or on along a free way.
-    const float r = randomUnit();
+    const float r = random->next();
     if (r <= 0.3333f) {
         const sf::Vector2i ahead = cellAhead();
         if (freeCell(ahead.x, ahead.y)) return;
         state = AntState::Turning;
-        if (randomUnit() <= 0.5f) {
+        if (random->next() <= 0.5f) {
             turnRight = 1;
             wantedFacing = (facing + 3) % 4;
         } else {
@@ -152,7 +129,7 @@ void Ant::decide() {
 
 bool Ant::followScent() {
     const sf::Vector2i ahead = cellAhead();
-    if (!freeCell(ahead.x, ahead.y) || scentGrid[ahead.x][ahead.y] <= 0) return false;
+    if (!freeCell(ahead.x, ahead.y) || scent->cells[ahead.x][ahead.y] <= 0) return false;
     state = AntState::Moving;
     return true;
 }

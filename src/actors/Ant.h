@@ -1,16 +1,17 @@
 #pragma once
 
-#include <array>
-
 #include "actors/Entity.h"
-#include "app/GameClock.h"
+#include "base/GameClock.h"
+
+class AssetStore;
+class RandomUnit;
+struct ScentGrid;
 
 // One ant: chases the hero within its sight, bites, roams and follows scent.
 class Ant : public Entity {
 public:
-    Ant();
-    Ant(const Ant& other) = default;
-    Ant& operator=(const Ant& other) = default;
+    // The bite pause is timed on the game's clock.
+    Ant(AssetStore& assets, const GameTime& time);
 
     int32_t state = AntState::Moving;
     int32_t wantedFacing = 0;
@@ -21,9 +22,14 @@ public:
     int32_t biteDamage = 1;
     int32_t animFrame = 0;
     int32_t turnRight = 0;
-    // Added to thinkClock's reading; lets a test fast-forward the bite clock
-    // without waiting. Dropped whenever the clock restarts.
-    sf::Time thinkClockAhead = sf::Time::Zero;
+    // The trail all ants share and the draw of their choices; set by the mission set-up.
+    ScentGrid* scent = nullptr;
+    RandomUnit* random = nullptr;
+
+    // Stomped or blasted (counted or not): out of the fight for good.
+    bool paralysed() const { return state >= AntState::Stomped && state <= AntState::StompedCounted; }
+    // Blasted by a grenade: gone from the city.
+    bool blasted() const { return state == AntState::Blasted || state == AntState::BlastedCounted; }
 
     void update();
     void decide();
@@ -36,12 +42,3 @@ private:
     void turnTowards(int wanted);
     void approachAlongColumns(int tx);
 };
-
-// The ants' trail, indexed scentGrid[x][y]; never cleared, only faded.
-extern std::array<std::array<int32_t, 148>, 148> scentGrid;
-void decayScent(int percent);
-
-// Uniform float in [0, 1) from one MT19937 generator seeded once from a random device.
-float randomUnit();
-// Makes randomUnit repeatable (tests, tools and recorded sessions).
-void seedRandomUnit(unsigned int seed);

@@ -1,22 +1,21 @@
 #include "actors/Entity.h"
 
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
+#include "base/WrapAround.h"
 
 namespace {
 
 constexpr int kGridSize = 148;
-constexpr float kStepVolume = 20.f;
-
-int wrap(int c) { return (kGridSize + c % kGridSize) % kGridSize; }
+constexpr float kSoundVolume = 20.f;
 
 }  // namespace
 
-void Entity::loadSound(const std::string& path) {
+void Entity::loadSound(AssetStore& assets, const std::string& path) {
     // A sound that does not load stays unbound and plays nothing.
-    stepBuffer = assetStore().sound(path);
-    if (stepBuffer != nullptr) {
-        stepSound.setBuffer(*stepBuffer);
-        stepSound.setVolume(kStepVolume);
+    soundBuffer = assets.sound(path);
+    if (soundBuffer != nullptr) {
+        sound.setBuffer(*soundBuffer);
+        sound.setVolume(kSoundVolume);
     }
 }
 
@@ -28,9 +27,9 @@ void Entity::prepareSprite() {
 
 sf::Vector2i Entity::cellAhead() const {
     switch (facing) {
-        case 0: return {x, wrap(y - 1)};
-        case 1: return {wrap(x - 1), y};
-        case 2: return {x, wrap(y + 1)};
-        default: return {wrap(x + 1), y};
+        case 0: return {x, wrapAround(y - 1, kGridSize)};
+        case 1: return {wrapAround(x - 1, kGridSize), y};
+        case 2: return {x, wrapAround(y + 1, kGridSize)};
+        default: return {wrapAround(x + 1, kGridSize), y};
     }
 }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/StepSound.h"
+#include "actors/MoverSound.h"
 #include "actors/States.h"
 
+class AssetStore;
 class CityMap;
+class MoverRoster;
 
 // The common part of every mover: its cell, facing, picture and sound.
 class Entity {
@@ -21,10 +23,13 @@ public:
     // The picture the sprite shows, shared with every mover that shows it.
     const sf::Texture* texture = nullptr;
     int32_t facing = 0;
+    // The city the mover walks and who else is in it; set by the mission set-up.
     CityMap* city = nullptr;
-    // The mover's sound, shared like the picture; nullptr when it cannot be loaded.
-    const sf::SoundBuffer* stepBuffer = nullptr;
-    StepSound stepSound;
+    MoverRoster* roster = nullptr;
+    // The mover's sound (a step, or the grenade's blast), shared like the
+    // picture; nullptr when it cannot be loaded or there is no sound device.
+    const sf::SoundBuffer* soundBuffer = nullptr;
+    MoverSound sound;
 
     // Origin (0, 256), showing `texture` through the rectangle (0, 0, 512, 512).
     // A copy of a mover shows and sounds the same shared picture and sound.
@@ -33,6 +38,6 @@ public:
     sf::Vector2i cellAhead() const;
 
 protected:
-    // Loads the sound into stepBuffer; binds stepSound (volume 20) only on success.
-    void loadSound(const std::string& path);
+    // Loads the sound into soundBuffer; binds `sound` (volume 20) only on success.
+    void loadSound(AssetStore& assets, const std::string& path);
 };

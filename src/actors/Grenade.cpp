@@ -1,27 +1,19 @@
 #include "actors/Grenade.h"
 
-#include <cmath>
 #include <vector>
 
 #include "actors/Ant.h"
+#include "actors/CellMath.h"
 #include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
 
-Grenade::Grenade() {
-    loadSound("sounds/Explosion.wav");
-    texture = &assetStore().picture("images/grenade.png");
+Grenade::Grenade(AssetStore& assets) {
+    loadSound(assets, "sounds/Explosion.wav");
+    texture = &assets.picture("images/grenade.png");
 }
-
-namespace {
-
-bool standsIn(const Entity* mover, int x, int y, int level) {
-    return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
-}
-
-}  // namespace
 
 void Grenade::update() {
     switch (phase) {
@@ -42,7 +34,7 @@ void Grenade::update() {
                         phase = GrenadePhase::Climbing;
                     }
                 } else {
-                    const int who = city->occupantAt(ahead.x, ahead.y, level);
+                    const int who = roster->occupantAt(ahead.x, ahead.y, level);
                     x = ahead.x;
                     y = ahead.y;
                     if (who != Occupant::Nobody) phase = GrenadePhase::Exploding;
@@ -50,7 +42,7 @@ void Grenade::update() {
             } else if (climbCount > 0) {
                 // Just over the top of a climb: one step onto the obstacle.
                 climbCount = 0;
-                const int who = city->occupantAt(ahead.x, ahead.y, level);
+                const int who = roster->occupantAt(ahead.x, ahead.y, level);
                 x = ahead.x;
                 y = ahead.y;
                 if (who != Occupant::Nobody) phase = GrenadePhase::Exploding;
@@ -85,21 +77,19 @@ void Grenade::update() {
                 fuse -= 1;
                 break;
             }
-            stepSound.play();
-            Player* hero = moverRoster.hero;
-            Hostage* hostage = moverRoster.hostage;
+            sound.play();
+            Player* hero = roster->hero;
+            Hostage* hostage = roster->hostage;
             if (standsIn(hero, x, y, level)) hero->state = PlayerState::Eaten;
             if (standsIn(hostage, x, y, level)) hostage->state = HostageState::Eaten;
-            if (moverRoster.ants != nullptr) {
-                std::vector<Ant>& ants = *moverRoster.ants;
-                for (int i = 0; i < moverRoster.antCount && i < static_cast<int>(ants.size()); ++i) {
-                    Ant& ant = ants[i];
+            if (roster->ants != nullptr) {
+                for (Ant& ant : *roster->ants) {
                     if (ant.level != level) continue;
-                    if (ant.state >= AntState::Stomped && ant.state <= AntState::StompedCounted) continue;
+                    if (ant.paralysed()) continue;
                     // The burst goes through blocks: only the level and the distance count.
                     const int dx = ant.x - x;
                     const int dy = ant.y - y;
-                    if (static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx))) <= blastRadius)
+                    if (truncatedDistance(dx, dy) <= blastRadius)
                         ant.state = AntState::Blasted;
                 }
             }

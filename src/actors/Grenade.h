@@ -2,10 +2,12 @@
 
 #include "actors/Entity.h"
 
+class AssetStore;
+
 // The hero's one grenade: flies along the ground, climbs, drops and bursts.
 class Grenade : public Entity {
 public:
-    Grenade();
+    explicit Grenade(AssetStore& assets);
 
     int32_t range = 0;
     int32_t phase = GrenadePhase::Exploding;

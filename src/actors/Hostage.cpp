@@ -1,41 +1,31 @@
 #include "actors/Hostage.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "actors/CellMath.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
 
-namespace {
-
-bool openFor(const CityMap& city, int x, int y, int level) {
-    if (city.kindAt(x, y, level) == TileKind::Block) return false;
-    const int who = city.occupantAt(x, y, level);
-    return who == Occupant::Grenade || who == Occupant::Nobody;
-}
-
-}  // namespace
-
-Hostage::Hostage() {
-    loadSound("sounds/step.wav");
-    girlTexture = &assetStore().picture("images/girl.png");
-    boyTexture = &assetStore().picture("images/man.png");
+Hostage::Hostage(AssetStore& assets) {
+    loadSound(assets, "sounds/step.wav");
+    girlTexture = &assets.picture("images/girl.png");
+    boyTexture = &assets.picture("images/man.png");
 }
 
 void Hostage::update() {
     switch (state) {
         case HostageState::Moving: {
-            stepSound.play();
+            sound.play();
             const sf::Vector2i ahead = cellAhead();
-            if (openFor(*city, ahead.x, ahead.y, level)) {
+            if (roster->openForPerson(*city, ahead.x, ahead.y, level)) {
                 x = ahead.x;
                 y = ahead.y;
             }
-            if (jumpedForward == 1) {
+            if (jumpedForward) {
                 // After a forward jump only the ground counts, not who stands below.
-                jumpedForward = 0;
+                jumpedForward = false;
                 state = city->kindAt(x, y, level - 1) != TileKind::Empty ? HostageState::Following
                                                                           : HostageState::Falling;
             } else {
@@ -48,11 +38,11 @@ void Hostage::update() {
                 state = HostageState::Falling;
                 break;
             }
-            const Player* hero = moverRoster.hero;
+            const Player* hero = roster->hero;
             if (hero == nullptr) break;
             const int dx = hero->x - x;
             const int dy = hero->y - y;
-            const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+            const int distance = truncatedDistance(dx, dy);
             // Waits beside the hero, or for a hero who ran too far away to come back.
             if (distance < 2 || distance > 7) break;
             int wanted;
@@ -66,7 +56,7 @@ void Hostage::update() {
             } else {
                 const sf::Vector2i ahead = cellAhead();
                 if (city->kindAt(ahead.x, ahead.y, level) == TileKind::Block) {
-                    wantsJump = 1;
+                    wantsJump = true;
                     state = HostageState::Rising;
                 } else {
                     state = HostageState::Moving;
@@ -76,11 +66,11 @@ void Hostage::update() {
         }
         case HostageState::Rising:
             level += 1;  // the cell above is not looked at
-            if (boosted == 1) {
+            if (boosted) {
                 state = HostageState::Falling;
-            } else if (wantsJump == 1) {
-                wantsJump = 0;
-                jumpedForward = 1;
+            } else if (wantsJump) {
+                wantsJump = false;
+                jumpedForward = true;
                 state = HostageState::Moving;
             } else {
                 fallCount = 0;
@@ -100,7 +90,7 @@ void Hostage::update() {
                 }
                 fallCount = 0;
             }
-            if (boosted == 1) boosted = 0;
+            if (boosted) boosted = false;
             break;
         case HostageState::Stunned:
             stunCount += 1;
@@ -114,7 +104,7 @@ void Hostage::update() {
             state = HostageState::Following;
             break;
         case HostageState::Bitten:
-            boosted = 1;
+            boosted = true;
             state = HostageState::Rising;
             break;
         default:  // Waiting and Eaten: nothing happens

@@ -1,17 +1,16 @@
 #include "actors/PlayInput.h"
 
 #include "actors/Player.h"
-#include "app/GameState.h"
 #include "city/CityMap.h"
 
 namespace {
 
-constexpr int kCameraActions[4] = {Action::Cam0, Action::Cam1, Action::Cam2, Action::Cam3};
-constexpr int kGrenadeActions[4] = {Action::Gra0, Action::Gra1, Action::Gra2, Action::Gra3};
+constexpr int kCameraActions[4] = {Action::ShowView1, Action::ShowView2, Action::ShowView3, Action::ShowView4};
+constexpr int kGrenadeActions[4] = {Action::ThrowShortest, Action::ThrowShort, Action::ThrowLong, Action::ThrowLongest};
 
 // Any key press refreshes every flag from what the keyboard holds right now;
 // later actions overwrite earlier ones (RIGHT beats LEFT, the highest CAM and GRA win).
-void readHeldKeys(GameInput& input, KeyBindings& bindings, Player& player, CityMap& city) {
+bool readHeldKeys(GameInput& input, KeyBindings& bindings, Player& player, CityMap& city) {
     auto held = [&](int action) { return input.isKeyPressed(bindings.keyOf(action)); };
     if (held(Action::Forward)) player.forwardHeld = true;
     if (held(Action::Left)) {
@@ -35,7 +34,7 @@ void readHeldKeys(GameInput& input, KeyBindings& bindings, Player& player, CityM
             player.throwStrength = strength;
         }
     }
-    if (input.isKeyPressed(sf::Keyboard::Escape)) gameState = GameState::Options;
+    return input.isKeyPressed(sf::Keyboard::Escape);
 }
 
 void releaseKey(sf::Keyboard::Key key, KeyBindings& bindings, Player& player, CityMap& city) {
@@ -49,16 +48,50 @@ void releaseKey(sf::Keyboard::Key key, KeyBindings& bindings, Player& player, Ci
         if (is(action)) player.throwHeld = false;
 }
 
+// The pad plays as W, A, D, Space, H and L do; true when Start was pressed (as Escape).
+bool applyPad(const PadChanges& pad, Player& player) {
+    bool start = false;
+    for (int i = 0; i < pad.count; ++i) {
+        const bool pressed = pad.changes[i].pressed;
+        switch (pad.changes[i].control) {
+            case PadControl::Up: player.forwardHeld = pressed; break;
+            case PadControl::Left:
+            case PadControl::Right:
+                player.turnHeld = pressed;
+                if (pressed) player.turnRight = pad.changes[i].control == PadControl::Right ? 1 : 0;
+                break;
+            case PadControl::A: player.jumpHeld = pressed; break;
+            case PadControl::X:
+            case PadControl::Y:
+                player.throwHeld = pressed;
+                if (pressed) player.throwStrength = pad.changes[i].control == PadControl::X ? 0 : 3;
+                break;
+            case PadControl::Start:
+                if (pressed) start = true;
+                break;
+            default: break;
+        }
+    }
+    return start;
+}
+
 }  // namespace
 
-void handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city) {
+bool handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city,
+                     const PadReader& pad) {
+    bool optionsAsked = false;
     sf::Event event;
     while (input.pollEvent(event)) {
         switch (event.type) {
             case sf::Event::Closed: window.close(); break;
-            case sf::Event::KeyPressed: readHeldKeys(input, bindings, player, city); break;
+            case sf::Event::KeyPressed:
+                if (readHeldKeys(input, bindings, player, city)) optionsAsked = true;
+                break;
             case sf::Event::KeyReleased: releaseKey(event.key.code, bindings, player, city); break;
-            default: break;
+            default:
+                if (applyPad(pad.last(), player)) optionsAsked = true;
+                break;
         }
     }
+    return optionsAsked;
 }

@@ -2,12 +2,17 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/GameInput.h"
-#include "app/KeyBindings.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
+#include "base/PadInput.h"
 
 class Player;
 class CityMap;
 
 // The input step of play: takes every pending event and turns key presses
-// and releases into the hero's held-key flags, camera requests and Escape.
-void handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city);
+// and releases into the hero's held-key flags and camera requests; the pads'
+// presses and releases (`pad` has read each event) do the same. Returns
+// whether Escape was held at a key press or Start pressed on a pad: the
+// player asks for the options.
+bool handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city,
+                     const PadReader& pad);

@@ -4,59 +4,44 @@
 
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
-#include "app/AssetStore.h"
+#include "actors/MoverRoster.h"
+#include "base/AssetStore.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
-#include "overlay/Hud.h"
 
-namespace {
-
-const sf::Color kScanNearer(0, 255, 0, 255);
-const sf::Color kScanIdle(255, 0, 0, 255);
-
-// The hero may walk into the grenade's cell, never into another mover's.
-bool openFor(const CityMap& city, int x, int y, int level) {
-    if (city.kindAt(x, y, level) == TileKind::Block) return false;
-    const int who = city.occupantAt(x, y, level);
-    return who == Occupant::Grenade || who == Occupant::Nobody;
-}
-
-}  // namespace
-
-Player::Player() {
-    loadSound("sounds/step.wav");
-    boyTexture = &assetStore().picture("images/man.png");
-    girlTexture = &assetStore().picture("images/girl.png");
+Player::Player(AssetStore& assets) {
+    loadSound(assets, "sounds/step.wav");
+    boyTexture = &assets.picture("images/man.png");
+    girlTexture = &assets.picture("images/girl.png");
 }
 
 void Player::update() {
     const int x0 = x;
     const int y0 = y;
-    Hostage* hostage = moverRoster.hostage;
+    Hostage* hostage = roster->hostage;
 
     switch (state) {
         case PlayerState::Moving: {
-            stepSound.play();
+            sound.play();
             const sf::Vector2i ahead = cellAhead();
-            if (openFor(*city, ahead.x, ahead.y, level)) {
+            if (roster->openForPerson(*city, ahead.x, ahead.y, level)) {
                 x = ahead.x;
                 y = ahead.y;
             }
             // The scanner lights up when a step brings the hero nearer to the hostage.
-            if (hostage != nullptr && hostage->state == HostageState::Waiting && hud != nullptr &&
+            if (hostage != nullptr && hostage->state == HostageState::Waiting &&
                 (std::abs(hostage->x - x) < std::abs(hostage->x - x0) ||
                  std::abs(hostage->y - y) < std::abs(hostage->y - y0)))
-                hud->setScanColour(kScanNearer);
-            if (jumping == 1) {
+                scanLit = true;
+            if (jumping) {
                 // The step of a forward jump, taken one level up: land on whatever is below.
-                jumping = 0;
+                jumping = false;
                 if (city->kindAt(x, y, level - 1) == TileKind::Empty) {
-                    const int below = city->occupantAt(x, y, level - 1);
+                    const int below = roster->occupantAt(x, y, level - 1);
                     if (below == Occupant::Nobody) {
                         state = PlayerState::Falling;
                     } else {
                         state = PlayerState::Standing;
-                        if (below == Occupant::Ant) city->hitAntsAt(x, y, level - 1);
+                        if (below == Occupant::Ant) roster->hitAntsAt(x, y, level - 1);
                     }
                 } else {
                     state = PlayerState::Standing;
@@ -68,32 +53,32 @@ void Player::update() {
             break;
         }
         case PlayerState::Standing: {
-            jumping = 0;
-            if (hud != nullptr) hud->setScanColour(kScanIdle);
+            jumping = false;
+            scanLit = false;
             if (city->kindAt(x, y, level - 1) == TileKind::Empty) {
-                if (forwardHeld && gapStepTaken == 0) {
+                if (forwardHeld && !gapStepTaken) {
                     // One step out over empty ground is allowed, so a one-cell gap can be crossed.
-                    gapStepTaken = 1;
+                    gapStepTaken = true;
                     state = PlayerState::Moving;
                     break;
                 }
-                if (city->occupantAt(x, y, level - 1) == Occupant::Nobody) {
+                if (roster->occupantAt(x, y, level - 1) == Occupant::Nobody) {
                     state = PlayerState::Falling;
                     break;
                 }
                 // Otherwise the hero stands on the mover below.
             }
-            gapStepTaken = 0;
+            gapStepTaken = false;
             if (hostage != nullptr && hostage->state == HostageState::Waiting && hostage->level == level &&
                 std::abs(hostage->x - x) <= 2 && std::abs(hostage->y - y) <= 2)
                 hostage->state = HostageState::Following;
             if (forwardHeld && jumpHeld) {
-                jumping = 1;
+                jumping = true;
                 state = PlayerState::Rising;
             } else if (forwardHeld && turnHeld) {
                 state = PlayerState::Turning;
             } else if (jumpHeld) {
-                jumping = 1;
+                jumping = true;
                 state = PlayerState::Rising;
             } else if (forwardHeld) {
                 state = PlayerState::Moving;
@@ -110,25 +95,25 @@ void Player::update() {
             // The cell above is not looked at, but nothing rises out of the top of the city.
             const bool rose = level + 1 < static_cast<int>(city->levels);
             if (rose) level += 1;
-            if (boosted == 0 && forwardHeld) {
-                jumping = 1;
+            if (!boosted && forwardHeld) {
+                jumping = true;
                 state = PlayerState::Moving;
             } else if (!rose) {
                 // Kept in the top level, the hero lands where it stands: the cell
                 // below it is what it stood on, not a cell it has just left.
-                boosted = 0;
+                boosted = false;
                 fallCount = 0;
                 state = PlayerState::Standing;
-            } else if (boosted == 1) {
+            } else if (boosted) {
                 state = PlayerState::Falling;
             } else {
                 fallCount = 0;
-                const int left = city->occupantAt(x, y, level - 1);
+                const int left = roster->occupantAt(x, y, level - 1);
                 if (left == Occupant::Nobody) {
                     state = PlayerState::Falling;
                 } else {
                     state = PlayerState::Standing;
-                    if (left == Occupant::Ant) city->hitAntsAt(x, y, level - 1);
+                    if (left == Occupant::Ant) roster->hitAntsAt(x, y, level - 1);
                 }
             }
             break;
@@ -139,7 +124,7 @@ void Player::update() {
             int landedOn = Occupant::Nobody;
             if (city->kindAt(x, y, level - 1) == TileKind::Empty) {
                 fallCount += 1;
-                landedOn = city->occupantAt(x, y, level - 1);
+                landedOn = roster->occupantAt(x, y, level - 1);
                 landed = landedOn != Occupant::Nobody;
             }
             if (landed) {
@@ -151,9 +136,9 @@ void Player::update() {
                     state = PlayerState::Standing;
                 }
                 fallCount = 0;
-                if (landedOn == Occupant::Ant) city->hitAntsAt(x, y, level - 1);
+                if (landedOn == Occupant::Ant) roster->hitAntsAt(x, y, level - 1);
             }
-            if (boosted == 1) boosted = 0;
+            if (boosted) boosted = false;
             break;
         }
         case PlayerState::Stunned:
@@ -169,7 +154,6 @@ void Player::update() {
             break;
         case PlayerState::Throwing: {
             ammo -= 1;
-            if (hud != nullptr) hud->ammo = ammo;
             if (grenade != nullptr) {
                 grenade->x = x;
                 grenade->y = y;
@@ -185,7 +169,7 @@ void Player::update() {
             break;
         case PlayerState::Bitten:
             // Thrown up one level; while boosted the rise cannot become a forward step.
-            boosted = 1;
+            boosted = true;
             state = PlayerState::Rising;
             break;
         default:

@@ -5,28 +5,21 @@
 #include <cmath>
 #include <vector>
 
-#include "actors/Ant.h"
-#include "actors/Grenade.h"
-#include "actors/Hostage.h"
-#include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 #include "city/CityMap.h"
-#include "city/MoverFrames.h"
 #include "city/TileBatch.h"
 
 namespace {
 
-// A mover's turn in the walk: the cell it is painted with, then hero (0),
-// hostage (1), grenade (2) and ant i (3 + i) within the cell.
+// A mover's turn in the walk: the cell it is painted with, then its rank
+// within the cell.
 struct MoverTurn {
     std::size_t cell;
-    int rank;
+    const MoverSpot* spot;
     bool operator<(const MoverTurn& other) const {
-        return cell != other.cell ? cell < other.cell : rank < other.rank;
+        return cell != other.cell ? cell < other.cell : spot->rank < other.spot->rank;
     }
 };
-
-constexpr int kHeroRank = 0, kHostageRank = 1, kGrenadeRank = 2, kFirstAntRank = 3;
 
 // The part of the world the view shows.
 sf::FloatRect worldSeenBy(const sf::View& view) {
@@ -70,56 +63,26 @@ VisibleBand visibleBand(const sf::FloatRect& seen, int level, float cell, float 
 
 }  // namespace
 
-void CityMap::draw(sf::RenderTarget& target) {
-    assetStore().finishLoading();  // every picture is in place before it is painted
-    Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
-    const int antsInPlay = ants != nullptr ? std::min<int>(antCount, static_cast<int>(ants->size())) : 0;
+void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& movers, const MoverPainter& paint) {
+    assets->finishLoading();  // every picture is in place before it is painted
     const int w = static_cast<int>(width), h = static_cast<int>(height), top = static_cast<int>(levels);
     auto inGrid = [&](int x, int y, int level) { return x >= 0 && x < w && y >= 0 && y < h && level >= 0 && level < top; };
 
-    // Every mover in the order the walk reaches it; ants walk the ground and
-    // are painted with level 1 at their column and row, whatever their level.
+    // Every mover in the order the walk reaches it.
     std::vector<MoverTurn> turns;
-    if (hero != nullptr && inGrid(hero->x, hero->y, hero->level))
-        turns.push_back({cellIndex(hero->x, hero->y, hero->level), kHeroRank});
-    if (hostage != nullptr && inGrid(hostage->x, hostage->y, hostage->level))
-        turns.push_back({cellIndex(hostage->x, hostage->y, hostage->level), kHostageRank});
-    if (grenade != nullptr && grenade->phase != GrenadePhase::Ready && inGrid(grenade->x, grenade->y, grenade->level))
-        turns.push_back({cellIndex(grenade->x, grenade->y, grenade->level), kGrenadeRank});
-    for (int i = 0; i < antsInPlay && top > 1; ++i) {
-        const Ant& ant = (*ants)[i];
-        if (inGrid(ant.x, ant.y, 1)) turns.push_back({cellIndex(ant.x, ant.y, 1), kFirstAntRank + i});
-    }
+    for (const MoverSpot& spot : movers)
+        if (inGrid(spot.x, spot.y, spot.level)) turns.push_back({cellIndex(spot.x, spot.y, spot.level), &spot});
     std::sort(turns.begin(), turns.end());
 
     const sf::FloatRect seen = worldSeenBy(target.getView());
     TileBatch batch;
     // A mover's sprite and counters change whether it is seen or not; it is
     // sent to the target only when its picture can be seen.
-    auto paint = [&](Entity& mover, int x, int y, int level, const sf::IntRect& frame) {
-        mover.sprite.setPosition(isoPosition(x, y, level));
-        mover.sprite.setTextureRect(frame);
-        if (!hasPicture(mover.sprite) || !mover.sprite.getGlobalBounds().intersects(seen)) return;
-        batch.flush(target);
-        target.draw(mover.sprite);
-    };
     auto take = [&](const MoverTurn& turn) {
-        const int x = static_cast<int>(turn.cell % width);
-        const int y = static_cast<int>(turn.cell / width % height);
-        const int level = static_cast<int>(turn.cell / width / height);
-        if (turn.rank == kHeroRank) {
-            paint(*hero, x, y, level, heroFrame(hero->facing, hero->state));
-        } else if (turn.rank == kHostageRank) {
-            paint(*hostage, x, y, level, hostageFrame(hostage->facing, hostage->state));
-        } else if (turn.rank == kGrenadeRank) {
-            paint(*grenade, x, y, level, nextGrenadeFrame(*grenade));
-        } else {
-            Ant& ant = (*ants)[turn.rank - kFirstAntRank];
-            const sf::IntRect frame = nextAntFrame(ant);  // the walk frame advances, drawn or not
-            // A blasted ant is gone: not drawn, its sprite stays as last shown.
-            if (ant.state == AntState::Blasted || ant.state == AntState::BlastedCounted) return;
-            paint(ant, x, y, 1, frame);
-        }
+        const sf::Sprite* sprite = paint(*turn.spot);
+        if (sprite == nullptr || !hasPicture(*sprite) || !sprite->getGlobalBounds().intersects(seen)) return;
+        batch.flush(target);
+        target.draw(*sprite);
     };
     std::size_t nextTurn = 0;
     auto takeTurnsBefore = [&](std::size_t cell) {

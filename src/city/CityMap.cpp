@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "actors/Ant.h"
-#include "actors/Grenade.h"
-#include "actors/Hostage.h"
-#include "actors/Player.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 #include "city/CityTable.h"
-#include "city/MoverRoster.h"
 
 namespace {
 
@@ -16,23 +11,20 @@ namespace {
 constexpr unsigned int kTableLevels = 7;
 constexpr unsigned int kLevels = 9;
 
-template <typename Mover>
-bool standsIn(const Mover* mover, int x, int y, int level) {
-    return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
-}
-
 }  // namespace
 
-CityMap::CityMap(unsigned int width, unsigned int height) : CityMap(width, height, cityTableRows()) {}
+CityMap::CityMap(unsigned int width, unsigned int height, AssetStore& assets)
+    : CityMap(width, height, cityTableRows(), assets) {}
 
-CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std::string>& rows)
+CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std::string>& rows, AssetStore& assets)
     : width(width),
       height(height),
       levels(kLevels),
       currentView(0),
       cellSize(256),
       viewChangeRequested(false),
-      requestedView(0) {
+      requestedView(0),
+      assets(&assets) {
     loadTexture("images/Suelo.png");
     loadTexture("images/Cubo1.png");
     build(rows);
@@ -40,7 +32,7 @@ CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std:
 
 void CityMap::loadTexture(const std::string& path) {
     // A picture that does not load stays empty: tiles that use it show nothing.
-    textures.push_back(&assetStore().picture(path));
+    textures.push_back(&assets->picture(path));
 }
 
 Tile CityMap::makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind) {
@@ -76,34 +68,6 @@ sf::Vector2i CityMap::turnedCell(int view, int x, int y) const {
     }
 }
 
-int CityMap::occupantAt(int x, int y, int level) const {
-    const MoverRoster& roster = moverRoster;
-    if (standsIn(roster.hero, x, y, level)) return Occupant::Hero;
-    if (standsIn(roster.hostage, x, y, level)) return Occupant::Hostage;
-    if (roster.hero != nullptr && roster.hero->grenade != nullptr &&
-        roster.hero->grenade->phase != GrenadePhase::Ready && standsIn(roster.hero->grenade, x, y, level))
-        return Occupant::Grenade;
-    if (roster.ants != nullptr) {
-        for (int i = 0; i < roster.antCount && i < static_cast<int>(roster.ants->size()); ++i) {
-            const Ant& ant = (*roster.ants)[i];
-            if (ant.state != AntState::Blasted && ant.state != AntState::BlastedCounted && standsIn(&ant, x, y, level))
-                return Occupant::Ant;
-        }
-    }
-    return Occupant::Nobody;
-}
-
-void CityMap::hitAntsAt(int x, int y, int level) {
-    MoverRoster& roster = moverRoster;
-    if (roster.ants == nullptr) return;
-    for (int i = 0; i < roster.antCount && i < static_cast<int>(roster.ants->size()); ++i) {
-        Ant& ant = (*roster.ants)[i];
-        if (!standsIn(&ant, x, y, level)) continue;
-        if (ant.state >= AntState::Stomped && ant.state <= AntState::StompedCounted) continue;
-        ant.state = AntState::Stomped;
-    }
-}
-
 sf::Vector2f CityMap::isoPosition(int x, int y, int level) const {
     const int c = static_cast<int>(cellSize);
     const int w = static_cast<int>(width);
@@ -123,29 +87,7 @@ void CityMap::turnView(int view) {
                 const sf::Vector2i cell = turnedCell(view, x, y);
                 shownKinds[cellIndex(cell.x, cell.y, level)] = builtKinds[cellIndex(x, y, level)];
             }
-    const int a = (((currentView - view) % 4) + 4) % 4;
     currentView = view;
-
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    auto turn = [&](Entity& mover) {
-        const int x = mover.x, y = mover.y;
-        switch (a) {
-            case 1: mover.x = y; mover.y = h - 1 - x; break;
-            case 2: mover.x = w - 1 - x; mover.y = h - 1 - y; break;
-            case 3: mover.x = w - 1 - y; mover.y = x; break;
-            default: break;
-        }
-        mover.facing = (mover.facing + a) % 4;
-    };
-    if (hero != nullptr) {
-        turn(*hero);
-        if (hero->grenade != nullptr) turn(*hero->grenade);
-    }
-    if (hostage != nullptr) turn(*hostage);
-    if (ants != nullptr) {
-        for (int i = 0; i < antCount && i < static_cast<int>(ants->size()); ++i) turn((*ants)[i]);
-    }
 }
 
 void CityMap::resetView() {

@@ -3,14 +3,23 @@
 #include <SFML/Graphics.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "city/TileKind.h"
 
-class Player;
-class Hostage;
-class Ant;
+class AssetStore;
+
+// A mover in the city's back-to-front walk: painted right after the tile of its
+// cell; movers of one cell in the order of their rank.
+struct MoverSpot {
+    int x, y, level;
+    int rank;
+};
+// Places and frames the sprite of the mover at a spot and gives it to be
+// painted, or nullptr when the mover shows nothing there.
+using MoverPainter = std::function<const sf::Sprite*(const MoverSpot&)>;
 
 // One cell as a ready-made picture: what the plain, one-sprite-per-cell way
 // of painting the city draws.
@@ -25,11 +34,12 @@ struct Tile {
 // it is drawn.
 class CityMap {
 public:
-    // Builds the city from the table compiled into the game.
-    CityMap(unsigned int width, unsigned int height);
+    // Builds the city from the table compiled into the game; its tile
+    // pictures come from `assets`, which must outlive the city.
+    CityMap(unsigned int width, unsigned int height, AssetStore& assets);
     // Builds a city from other text rows (7 levels x height rows of width
     // characters, '#' a block, '.' empty); used by tools and test fixtures.
-    CityMap(unsigned int width, unsigned int height, const std::vector<std::string>& rows);
+    CityMap(unsigned int width, unsigned int height, const std::vector<std::string>& rows, AssetStore& assets);
 
     unsigned int width;
     unsigned int height;
@@ -37,10 +47,6 @@ public:
     int currentView;
     // The tile pictures, shared: element 0 the floor, element 1 the block.
     std::vector<const sf::Texture*> textures;
-    Player* hero = nullptr;
-    Hostage* hostage = nullptr;
-    std::vector<Ant>* ants = nullptr;
-    int antCount = 0;
     unsigned int cellSize;
     bool viewChangeRequested;
     int requestedView;
@@ -49,17 +55,16 @@ public:
     static Tile makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind);
 
     int kindAt(int x, int y, int level) const { return shownKinds[cellIndex(x, y, level)]; }
-    int occupantAt(int x, int y, int level) const;
-    void hitAntsAt(int x, int y, int level);
 
     // World position of a cell in the isometric projection.
     sf::Vector2f isoPosition(int x, int y, int level) const;
-    // Paints the city with every mover, back to front: level by level, row by
-    // row, column by column, each mover right after the tile of its cell. Only
-    // tiles whose picture can reach the target's view are sent, in batches of
-    // one picture; every mover's sprite and frame counters change as if all
-    // of them were painted.
-    void draw(sf::RenderTarget& target);
+    // Paints the city back to front: level by level, row by row, column by
+    // column, each mover right after the tile of its cell (spots outside the
+    // grid are left out). Only tiles whose picture can reach the target's view
+    // are sent, in batches of one picture; `paint` is asked for every spot,
+    // seen or not, and what it gives is sent only when it can be seen.
+    void draw(sf::RenderTarget& target, const std::vector<MoverSpot>& movers, const MoverPainter& paint);
+    // Shows the city from another view; the movers are turned by whoever keeps them.
     void turnView(int view);
     void resetView();
 
@@ -72,6 +77,7 @@ private:
     // Where the tile of cell (x, y) of the city as built lies in a view.
     sf::Vector2i turnedCell(int view, int x, int y) const;
 
+    AssetStore* assets;
     std::vector<std::uint8_t> builtKinds;  // the city as built: view 0
     std::vector<std::uint8_t> shownKinds;  // the city as the current view shows it
 };

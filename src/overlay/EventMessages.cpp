@@ -44,15 +44,15 @@ struct Placement {
 
 std::vector<Placement> placementsOf(int n) {
     switch (n) {
-    case 0: return {{0, Row::Bottom}};
-    case 1: return {{1, Row::Bottom}};
-    case 2: return {{2, Row::Bottom}};
-    case 3: return {{3, Row::Centre4}};
-    case 4: return {{4, Row::Top3}};
-    case 5: return {{5, Row::Top3}};
-    case 6: return {{6, Row::Bottom}};
-    case 7: return {{7, Row::Bottom}, {8, Row::Top3}, {9, Row::Top5}};
-    case 8: return {{10, Row::Bottom}};
+    case EventMessage::HeroBitten: return {{0, Row::Bottom}};
+    case EventMessage::HeroEaten: return {{1, Row::Bottom}};
+    case EventMessage::AntParalysed: return {{2, Row::Bottom}};
+    case EventMessage::TryAgainBlink: return {{3, Row::Centre4}};
+    case EventMessage::HostageBitten: return {{4, Row::Top3}};
+    case EventMessage::HostageEaten: return {{5, Row::Top3}};
+    case EventMessage::GoodShot: return {{6, Row::Bottom}};
+    case EventMessage::Greeting: return {{7, Row::Bottom}, {8, Row::Top3}, {9, Row::Top5}};
+    case EventMessage::RescueBlink: return {{10, Row::Bottom}};
     default: return {};
     }
 }
@@ -85,6 +85,7 @@ EventMessages::EventMessages(const sf::Font& gameFont, float scale) : font(&game
 }
 
 void EventMessages::show(sf::RenderTarget& target, int n) {
+    shown.push_back(n);
     const std::vector<Placement> placements = placementsOf(n);
     if (placements.empty()) return;
 
@@ -110,11 +111,11 @@ void EventMessages::show(sf::RenderTarget& target, int n) {
         panel.box.setPosition(x, place.row == Row::Centre4 ? y - cs : y);
     }
 
-    if (n == 3) {
+    if (n == EventMessage::TryAgainBlink) {
         Panel& panel = panels[3];
         panel.box.setFillColor(blinkTryAgain(panel.box.getFillColor()));
         panel.text.setFillColor(blinkTryAgain(panel.text.getFillColor()));
-    } else if (n == 8) {
+    } else if (n == EventMessage::RescueBlink) {
         Panel& panel = panels[10];
         panel.box.setFillColor(blinkCongratulations(panel.box.getFillColor()));
         panel.text.setFillColor(blinkCongratulations(panel.text.getFillColor()));

@@ -3,6 +3,22 @@
 #include <SFML/Graphics.hpp>
 
 #include <array>
+#include <vector>
+
+// The messages, by number.
+namespace EventMessage {
+enum Value : int {
+    HeroBitten = 0,
+    HeroEaten,
+    AntParalysed,
+    TryAgainBlink,
+    HostageBitten,
+    HostageEaten,
+    GoodShot,
+    Greeting,
+    RescueBlink
+};
+}
 
 // The short messages drawn over the city when something happens.
 class EventMessages {
@@ -21,4 +37,11 @@ public:
     // Places message n (0..8) in the target's current view and draws it;
     // any other number draws nothing.
     void show(sf::RenderTarget& target, int n);
+    // The messages shown since the frame began, in the order shown.
+    const std::vector<int>& shownThisFrame() const { return shown; }
+    // A new frame: nothing shown yet.
+    void beginFrame() { shown.clear(); }
+
+private:
+    std::vector<int> shown;
 };

@@ -1,5 +1,7 @@
 #include "overlay/Hud.h"
 
+#include "base/ShapeSetup.h"
+
 #include <string>
 
 namespace {
@@ -15,21 +17,6 @@ const sf::Color grey(179, 179, 179, 255);
 const sf::Vector2f labelScale(1, 6);
 const sf::Vector2f numberScale(1, 5);
 
-void setRect(sf::RectangleShape& rect, float w, float h, const sf::Color& fill, float x, float y) {
-    rect.setSize({w, h});
-    rect.setFillColor(fill);
-    rect.setPosition(x, y);
-}
-
-void setText(sf::Text& text, const sf::Font& font, int size, const std::string& string, const sf::Color& fill,
-             const sf::Vector2f& scale, float x, float y) {
-    text.setFont(font);
-    text.setCharacterSize(static_cast<unsigned>(size));
-    text.setString(string);
-    text.setFillColor(fill);
-    text.setScale(scale);
-    text.setPosition(x, y);
-}
 
 } // namespace
 
@@ -40,34 +27,34 @@ Hud::Hud(const sf::Font& gameFont)
     const int cs = characterSize;
     const float csf = static_cast<float>(cs);
 
-    setText(scoreLabel, gameFont, cs, "SCORE :", white, labelScale, 12, 60);
-    setText(scoreNumber, gameFont, cs, std::to_string(score), white, labelScale, 117, 60);
-    setText(rescuedLabel, gameFont, cs, "Rescued :", white, labelScale, 340, 60);
-    setText(rescuedNumber, gameFont, cs, std::to_string(rescued), white, labelScale, 480, 60);
+    setText(scoreLabel, gameFont, "SCORE :", cs, white, 12, 60, labelScale);
+    setText(scoreNumber, gameFont, std::to_string(score), cs, white, 117, 60, labelScale);
+    setText(rescuedLabel, gameFont, "Rescued :", cs, white, 340, 60, labelScale);
+    setText(rescuedNumber, gameFont, std::to_string(rescued), cs, white, 480, 60, labelScale);
 
     setRect(upperStrip, 600, 80, magenta, 0, 0);
     setRect(lowerStrip, 600, 80, magenta, 0, 280);
-    setRect(bar1, 58, 200, blue, 16, 80);
-    setRect(bar2, 58, 200, blue, 130, 80);
-    setRect(bar3, 58, 200, blue, 240, 80);
-    setRect(bar4, 58, 200, blue, 355, 80);
+    setRect(ammoColumn, 58, 200, blue, 16, 80);
+    setRect(heroColumn, 58, 200, blue, 130, 80);
+    setRect(hostageColumn, 58, 200, blue, 240, 80);
+    setRect(timeColumn, 58, 200, blue, 355, 80);
     setRect(scanBar, 58, 200, red, 460, 80);
-    setText(scanLabel, gameFont, cs, "SCAN", white, labelScale, 460, 275);
+    setText(scanLabel, gameFont, "SCAN", cs, white, 460, 275, labelScale);
 
     // Each number ends two character widths (three for the time) before the
     // right edge of its grey box.
-    setRect(box1, 58, 70, grey, 16, 145);
-    setText(ammoNumber, gameFont, cs, std::to_string(ammo), black, numberScale, 74 - 2 * csf, 140);
-    setText(ammoLabel, gameFont, cs, "AMMO", white, labelScale, 16, 275);
-    setRect(box2, 58, 70, grey, 130, 145);
-    setText(heroNumber, gameFont, cs, std::to_string(heroHealth), black, numberScale, 188 - 2 * csf, 140);
-    setText(boyLabel, gameFont, cs, "BOY", white, labelScale, boyLabelPosition.x, boyLabelPosition.y);
-    setRect(box3, 58, 70, grey, 240, 145);
-    setText(hostageNumber, gameFont, cs, std::to_string(hostageHealth), black, numberScale, 298 - 2 * csf, 140);
-    setText(girlLabel, gameFont, cs, "GIRL", white, labelScale, girlLabelPosition.x, girlLabelPosition.y);
-    setRect(box4, 58, 70, grey, 355, 145);
-    setText(timeNumber, gameFont, cs, std::to_string(timeLeft), black, numberScale, 413 - 3 * csf, 140);
-    setText(timeLabel, gameFont, cs, "TIME", white, labelScale, 355, 275);
+    setRect(ammoBox, 58, 70, grey, 16, 145);
+    setText(ammoNumber, gameFont, std::to_string(ammo), cs, black, 74 - 2 * csf, 140, numberScale);
+    setText(ammoLabel, gameFont, "AMMO", cs, white, 16, 275, labelScale);
+    setRect(heroBox, 58, 70, grey, 130, 145);
+    setText(heroNumber, gameFont, std::to_string(heroHealth), cs, black, 188 - 2 * csf, 140, numberScale);
+    setText(boyLabel, gameFont, "BOY", cs, white, boyLabelPosition.x, boyLabelPosition.y, labelScale);
+    setRect(hostageBox, 58, 70, grey, 240, 145);
+    setText(hostageNumber, gameFont, std::to_string(hostageHealth), cs, black, 298 - 2 * csf, 140, numberScale);
+    setText(girlLabel, gameFont, "GIRL", cs, white, girlLabelPosition.x, girlLabelPosition.y, labelScale);
+    setRect(timeBox, 58, 70, grey, 355, 145);
+    setText(timeNumber, gameFont, std::to_string(timeLeft), cs, black, 413 - 3 * csf, 140, numberScale);
+    setText(timeLabel, gameFont, "TIME", cs, white, 355, 275, labelScale);
 }
 
 void Hud::drawStatus(sf::RenderTarget& target) {
@@ -80,26 +67,26 @@ void Hud::drawStatus(sf::RenderTarget& target) {
 }
 
 void Hud::drawPanel(sf::RenderTarget& target) {
-    for (const sf::RectangleShape* shape : {&upperStrip, &lowerStrip, &bar1, &bar2, &bar3, &bar4, &scanBar})
+    for (const sf::RectangleShape* shape : {&upperStrip, &lowerStrip, &ammoColumn, &heroColumn, &hostageColumn, &timeColumn, &scanBar})
         target.draw(*shape);
     target.draw(scanLabel);
 
-    target.draw(box1);
+    target.draw(ammoBox);
     ammoNumber.setString(std::to_string(ammo));
     target.draw(ammoNumber);
     target.draw(ammoLabel);
 
-    target.draw(box2);
+    target.draw(heroBox);
     heroNumber.setString(std::to_string(heroHealth));
     target.draw(heroNumber);
     target.draw(boyLabel);
 
-    target.draw(box3);
+    target.draw(hostageBox);
     hostageNumber.setString(std::to_string(hostageHealth));
     target.draw(hostageNumber);
     target.draw(girlLabel);
 
-    target.draw(box4);
+    target.draw(timeBox);
     timeNumber.setString(std::to_string(timeLeft));
     target.draw(timeNumber);
     target.draw(timeLabel);
@@ -120,3 +107,5 @@ void Hud::setHeroSex(bool heroIsGirl) {
 }
 
 void Hud::setScanColour(const sf::Color& colour) { scanBar.setFillColor(colour); }
+
+void Hud::setScanLit(bool lit) { setScanColour(lit ? sf::Color(0, 255, 0, 255) : sf::Color(255, 0, 0, 255)); }

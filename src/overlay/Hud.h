@@ -3,7 +3,8 @@
 #include <SFML/Graphics.hpp>
 
 // The heads-up display around the city: the status line on top and the panel
-// of bars below. It only shows the numbers that the game flow writes.
+// of bars below. It computes nothing: it shows the numbers and the scanner's
+// light that the game flow writes.
 class Hud {
 public:
     explicit Hud(const sf::Font& font);
@@ -20,21 +21,23 @@ public:
     // Status line.
     sf::Text scoreLabel, scoreNumber, rescuedLabel, rescuedNumber;
     // Panel.
-    sf::RectangleShape upperStrip, lowerStrip, bar1, bar2, bar3, bar4, scanBar;
+    sf::RectangleShape upperStrip, lowerStrip, ammoColumn, heroColumn, hostageColumn, timeColumn, scanBar;
     sf::Text scanLabel;
-    sf::RectangleShape box1;
+    sf::RectangleShape ammoBox;
     sf::Text ammoNumber, ammoLabel;
-    sf::RectangleShape box2;
+    sf::RectangleShape heroBox;
     sf::Text heroNumber, boyLabel;
     sf::Vector2f heroNumberPosition, boyLabelPosition;
-    sf::RectangleShape box3;
+    sf::RectangleShape hostageBox;
     sf::Text hostageNumber, girlLabel;
     sf::Vector2f hostageNumberPosition, girlLabelPosition;
-    sf::RectangleShape box4;
+    sf::RectangleShape timeBox;
     sf::Text timeNumber, timeLabel;
 
     void drawStatus(sf::RenderTarget& target);
     void drawPanel(sf::RenderTarget& target);
     void setHeroSex(bool heroIsGirl);
     void setScanColour(const sf::Color& colour);
+    // The scanner green (lit) or red.
+    void setScanLit(bool lit);
 };

@@ -1,12 +1,12 @@
 #include "screens/ControlsInput.h"
 
+#include "base/WrapAround.h"
+
 namespace {
 
 constexpr int rowCount = 14;
 constexpr int resetRow = 12;
 constexpr int returnRow = 13;
-
-int wrap(int value, int count) { return (value % count + count) % count; }
 
 // Gives the pending action key k; an action that already had k takes the
 // pending action's old key, so no key is ever bound twice.
@@ -24,20 +24,25 @@ void bindKey(KeyBindings& bindings, int pendingAction, sf::Keyboard::Key k) {
 } // namespace
 
 ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
-                                    const sf::Event& event, GameInput& input) {
+                                    const sf::Event& event, GameInput& input, PadControl padPress) {
+    const sf::Keyboard::Key padKey = menuKeyOf(padPress);
     if (state.waiting) {
-        // Only a key press answers the wait; Escape gives it up.
+        // Only a key press answers the wait; Escape (or the pad's B) gives it up.
+        if (padKey == sf::Keyboard::Escape) state.waiting = false;
         if (event.type != sf::Event::KeyPressed) return ControlsOutcome::Stay;
         if (event.key.code != sf::Keyboard::Escape) bindKey(bindings, state.pendingAction, event.key.code);
         state.waiting = false;
         return ControlsOutcome::Stay;
     }
 
-    if (input.isKeyPressed(sf::Keyboard::Up)) {
-        screens.moveControlsMarker(wrap(screens.controlsSelection - 1, rowCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Down)) {
-        screens.moveControlsMarker(wrap(screens.controlsSelection + 1, rowCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Return)) {
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
+        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
+    };
+    if (isKeyPressed(sf::Keyboard::Up)) {
+        screens.moveControlsMarker(wrapAround(screens.controlsSelection - 1, rowCount));
+    } else if (isKeyPressed(sf::Keyboard::Down)) {
+        screens.moveControlsMarker(wrapAround(screens.controlsSelection + 1, rowCount));
+    } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int row = screens.controlsSelection;
         if (row == resetRow) {
             bindings.resetToDefaults();

@@ -2,8 +2,9 @@
 
 #include <SFML/Window/Event.hpp>
 
-#include "app/GameInput.h"
-#include "app/KeyBindings.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
+#include "base/PadInput.h"
 #include "screens/MenuScreens.h"
 
 // The controls screen's state that lives across frames.
@@ -15,6 +16,9 @@ struct ControlsInputState {
 
 enum class ControlsOutcome { Stay, BackToOptions };
 
-// Handles one event taken on the controls screen. Close events are the caller's.
+// Handles one event taken on the controls screen; an event that pressed a pad
+// control acts as that control's menu key (B gives up a wait). Close events
+// are the caller's.
 ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
-                                    const sf::Event& event, GameInput& input);
+                                    const sf::Event& event, GameInput& input,
+                                    PadControl padPress = PadControl::None);

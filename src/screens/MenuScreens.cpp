@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
+#include "base/ShapeSetup.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const char* const storyFile = "images/story.png";
 
 // A screen's picture may still be decoding when the screen first shows: wait
 // for its pixels, then show the whole picture.
-void showWhole(sf::Sprite& sprite, const char* file) { sprite.setTexture(assetStore().ready(file), true); }
+void showWhole(AssetStore& assets, sf::Sprite& sprite, const char* file) { sprite.setTexture(assets.ready(file), true); }
 
 const char* const storyTexts[9] = {"\n WELCOME TO ....",
                                    " After a long journey you see",
@@ -30,26 +31,19 @@ const char* const storyTexts[9] = {"\n WELCOME TO ....",
                                    " you. You must answer it ..",
                                    " Good luck !"};
 
-void setRect(sf::RectangleShape& rect, float w, float h, const sf::Color& fill, float x, float y) {
-    rect.setSize({w, h});
-    rect.setFillColor(fill);
-    rect.setPosition(x, y);
-}
-
-void setText(sf::Text& text, const sf::Font& font, const std::string& string, int size, const sf::Color& fill, float x,
-             float y) {
-    text.setFont(font);
-    text.setString(string);
-    text.setCharacterSize(static_cast<unsigned>(size));
-    text.setFillColor(fill);
-    text.setPosition(x, y);
-}
 
 } // namespace
 
-MenuScreens::MenuScreens(const sf::Font& gameFont)
-    : font(&gameFont), characterSize(16), livesSaved(0), timeLeft(0), totalScore(0), introIndex(0),
-      optionsSelection(0), controlsSelection(0) {
+MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets)
+    : livesSaved(0),
+      timeLeft(0),
+      totalScore(0),
+      optionsSelection(0),
+      controlsSelection(0),
+      assets(&assets),
+      font(&gameFont),
+      characterSize(16),
+      introIndex(0) {
     const int cs = characterSize;
     const float csf = static_cast<float>(cs);
 
@@ -79,7 +73,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont)
     // The pictures decode in the background; each screen waits for its own
     // picture when it first shows it (see showWhole).
     for (const char* file : introFiles) {
-        introTextures.push_back(&assetStore().picture(file));
+        introTextures.push_back(&this->assets->picture(file));
         introSprites.emplace_back();
         introSprites.back().setTexture(*introTextures.back());
         introSprites.back().setPosition(0, 0);
@@ -88,7 +82,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont)
     setRect(questionBar, 320, 15, black, 160, 385);
     setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
 
-    storyTexture = &assetStore().picture(storyFile);
+    storyTexture = &this->assets->picture(storyFile);
     storySprite.setTexture(*storyTexture);
     storySprite.setPosition(0, 0);
     setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
@@ -125,7 +119,7 @@ void MenuScreens::refreshOptionLines() {
 
 void MenuScreens::drawIntroFrame(sf::RenderTarget& target) {
     const std::size_t index = static_cast<std::size_t>(introIndex);
-    showWhole(introSprites[index], introFiles[index]);
+    showWhole(*assets, introSprites[index], introFiles[index]);
     target.draw(introSprites[index]);
     introIndex = (introIndex + 1) % static_cast<int>(introSprites.size());
 }
@@ -138,7 +132,7 @@ sf::Color questionBlink(const sf::Color& c) {
 } // namespace
 
 void MenuScreens::drawQuestion(sf::RenderTarget& target) {
-    showWhole(introSprites.back(), introFiles[introSprites.size() - 1]);
+    showWhole(*assets, introSprites.back(), introFiles[introSprites.size() - 1]);
     target.draw(introSprites.back());
     target.draw(questionBar);
     target.draw(questionText);
@@ -147,7 +141,7 @@ void MenuScreens::drawQuestion(sf::RenderTarget& target) {
 }
 
 void MenuScreens::drawStory(sf::RenderTarget& target) {
-    showWhole(storySprite, storyFile);
+    showWhole(*assets, storySprite, storyFile);
     target.draw(storySprite);
     for (const sf::Text& line : storyLines) target.draw(line);
 }

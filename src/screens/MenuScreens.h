@@ -6,17 +6,60 @@
 #include <string>
 #include <vector>
 
-#include "app/KeyBindings.h"
-#include "screens/GameSettings.h"
+#include "base/KeyBindings.h"
+#include "base/GameSettings.h"
+
+class AssetStore;
 
 // The display name of a key ("Unknow" for codes SFML does not name).
 std::string keyName(int key);
 
 // Every front-end screen: intro, question, story, score card, time-up,
-// options and controls. The game flow reads and writes its members directly.
+// options and controls. The game flow writes the values they show.
 class MenuScreens {
 public:
-    explicit MenuScreens(const sf::Font& font);
+    // The screens' pictures come from `assets`, which outlives them.
+    MenuScreens(const sf::Font& font, AssetStore& assets);
+
+    // What the screens show, written by the game flow.
+    int livesSaved;
+    int timeLeft;
+    int totalScore;
+    GameSettings settings;
+    // The marked line of the options screen and row of the controls screen,
+    // moved by the options and controls input steps.
+    int optionsSelection;
+    int controlsSelection;
+
+    // Intro: draws intro sprite introIndex, then advances introIndex.
+    void drawIntroFrame(sf::RenderTarget& target);
+    // Question: last intro picture, bar and text, then swaps their colours.
+    void drawQuestion(sf::RenderTarget& target);
+    // Story picture and its nine lines.
+    void drawStory(sf::RenderTarget& target);
+    // The "PRESS ANY KEY" bar and text.
+    void drawPrompt(sf::RenderTarget& target);
+    void drawScoreCard(sf::RenderTarget& target);
+    void drawTimeUp(sf::RenderTarget& target);
+    void drawOptions(sf::RenderTarget& target);
+    void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
+
+    // Row 0..13 of the controls screen: the label, and for actions the key name.
+    std::string controlsRowString(int row, KeyBindings& bindings) const;
+
+    void moveOptionsMarker(int line);
+    void moveControlsMarker(int row);
+
+protected:
+    // The screens' own parts; tests look at them through TestMenuScreens.
+
+    // The panel (background, outer and inner frame) the later screens start with.
+    void drawPanel(sf::RenderTarget& target);
+    // Rebuild the value texts from the current numbers and settings.
+    void refreshValueLines();
+    void refreshOptionLines();
+
+    AssetStore* assets;
 
     const sf::Font* font;
     int characterSize;
@@ -26,11 +69,8 @@ public:
     sf::RectangleShape titleBar;
     sf::Text titleText, scoreCardHeading;
     sf::Text livesLine;
-    int livesSaved;
     sf::Text timeLine;
-    int timeLeft;
     sf::Text scoreLine;
-    int totalScore;
     sf::Text successLine1, successLine2, successLine3;
     sf::Text timeUpHeading, timeUpLine1, timeUpLine2;
 
@@ -49,35 +89,8 @@ public:
     std::array<sf::Text, 9> storyLines;
 
     sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, controlLine, returnLine, exitLine;
-    GameSettings settings;
     sf::Text optionsMarker;
-    int optionsSelection;
 
     sf::Text controlsRowText;
     sf::Text controlsMarker;
-    int controlsSelection;
-
-    // Intro: draws intro sprite introIndex, then advances introIndex.
-    void drawIntroFrame(sf::RenderTarget& target);
-    // Question: last intro picture, bar and text, then swaps their colours.
-    void drawQuestion(sf::RenderTarget& target);
-    // Story picture and its nine lines.
-    void drawStory(sf::RenderTarget& target);
-    // The "PRESS ANY KEY" bar and text.
-    void drawPrompt(sf::RenderTarget& target);
-    void drawScoreCard(sf::RenderTarget& target);
-    void drawTimeUp(sf::RenderTarget& target);
-    void drawOptions(sf::RenderTarget& target);
-    void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
-
-    // The panel (background, outer and inner frame) the later screens start with.
-    void drawPanel(sf::RenderTarget& target);
-    // Rebuild the value texts from the current numbers and settings.
-    void refreshValueLines();
-    void refreshOptionLines();
-    // Row 0..13 of the controls screen: the label, and for actions the key name.
-    std::string controlsRowString(int row, KeyBindings& bindings) const;
-
-    void moveOptionsMarker(int line);
-    void moveControlsMarker(int row);
 };

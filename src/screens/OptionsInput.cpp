@@ -1,9 +1,8 @@
 #include "screens/OptionsInput.h"
 
-namespace {
+#include "base/WrapAround.h"
 
-// Remainder that is never negative, so stepping below 0 wraps to the top.
-int wrap(int value, int count) { return (value % count + count) % count; }
+namespace {
 
 enum OptionLine { VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ControlLine, ReturnLine, ExitLine };
 constexpr int optionLineCount = 7;
@@ -11,9 +10,9 @@ constexpr int optionLineCount = 7;
 // Left (step -1) or Right (step +1) on the selected line.
 void adjustSetting(GameSettings& settings, int line, int step) {
     switch (line) {
-    case VolumeLine: settings.volume = wrap(settings.volume + 10 * step, 110); break;
-    case DamageLine: settings.damage = wrap(settings.damage + step, 21); break;
-    case RadiusLine: settings.radius = wrap(settings.radius + step, 4); break;
+    case VolumeLine: settings.volume = wrapAround(settings.volume + 10 * step, 110); break;
+    case DamageLine: settings.damage = wrapAround(settings.damage + step, 21); break;
+    case RadiusLine: settings.radius = wrapAround(settings.radius + step, 4); break;
     case FullscreenLine: settings.fullscreen = !settings.fullscreen; break;
     default: break;
     }
@@ -21,18 +20,22 @@ void adjustSetting(GameSettings& settings, int line, int step) {
 
 } // namespace
 
-OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input) {
+OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadControl padPress) {
     // The keyboard's state is read, not the event's key: whatever the event,
-    // the first of these keys that is held acts.
-    if (input.isKeyPressed(sf::Keyboard::Up)) {
-        screens.moveOptionsMarker(wrap(screens.optionsSelection - 1, optionLineCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Down)) {
-        screens.moveOptionsMarker(wrap(screens.optionsSelection + 1, optionLineCount));
-    } else if (input.isKeyPressed(sf::Keyboard::Left)) {
+    // the first of these keys that is held acts. A pad press holds its own key only.
+    const sf::Keyboard::Key padKey = menuKeyOf(padPress);
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
+        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
+    };
+    if (isKeyPressed(sf::Keyboard::Up)) {
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection - 1, optionLineCount));
+    } else if (isKeyPressed(sf::Keyboard::Down)) {
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection + 1, optionLineCount));
+    } else if (isKeyPressed(sf::Keyboard::Left)) {
         adjustSetting(screens.settings, screens.optionsSelection, -1);
-    } else if (input.isKeyPressed(sf::Keyboard::Right)) {
+    } else if (isKeyPressed(sf::Keyboard::Right)) {
         adjustSetting(screens.settings, screens.optionsSelection, +1);
-    } else if (input.isKeyPressed(sf::Keyboard::Return)) {
+    } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int chosen = screens.optionsSelection;
         screens.moveOptionsMarker(VolumeLine);
         if (chosen == ControlLine) return OptionsOutcome::OpenControls;

@@ -28,13 +28,12 @@ std::vector<std::string> courseRows() {
 }  // namespace
 
 CityMap& fixtureCity() {
-    static CityMap city(148, 148, courseRows());
+    static CityMap city(148, 148, courseRows(), testAssets());
     return city;
 }
 
 void ActorTest::SetUp() {
     city = &fixtureCity();
-    hud = std::make_unique<Hud>(gameFont());
     ants.reserve(8);  // keeps references from addAnt valid
     resetMovers();
 }
@@ -43,44 +42,36 @@ void ActorTest::resetMovers() {
     city->resetView();
     place(hero, 5, 5, 1);
     hero.state = PlayerState::Standing;
-    hero.hud = hud.get();
     hero.grenade = &grenade;
     hero.health = 20;
     hero.ammo = 20;
-    hero.boosted = hero.fallCount = hero.stunCount = hero.jumping = hero.gapStepTaken = 0;
+    hero.boosted = hero.jumping = hero.gapStepTaken = hero.scanLit = false;
+    hero.fallCount = hero.stunCount = 0;
     hero.turnRight = hero.throwStrength = 0;
     hero.forwardHeld = hero.jumpHeld = hero.throwHeld = hero.turnHeld = false;
     place(hostage, 140, 140, 1);
     hostage.state = HostageState::Waiting;
     hostage.health = 20;
-    hostage.boosted = hostage.wantsJump = hostage.fallCount = hostage.stunCount = hostage.jumpedForward = 0;
+    hostage.boosted = hostage.wantsJump = hostage.jumpedForward = false;
+    hostage.fallCount = hostage.stunCount = 0;
     place(grenade, 52, 126, 1);
     grenade.phase = GrenadePhase::Ready;
     grenade.range = grenade.climbCount = 0;
     grenade.fuse = 1;
     grenade.blastRadius = 2;
 
-    city->hero = &hero;
-    city->hostage = &hostage;
-    city->ants = &ants;
-    city->antCount = 0;
-    moverRoster.hero = &hero;
-    moverRoster.hostage = &hostage;
-    moverRoster.ants = &ants;
-    moverRoster.antCount = 0;
-    for (auto& column : scentGrid) column.fill(0);
+    ants.clear();
+    roster.hero = &hero;
+    roster.hostage = &hostage;
+    roster.ants = &ants;
+    scent = ScentGrid();
 }
 
-void ActorTest::TearDown() {
-    moverRoster = MoverRoster();
-    city->hero = nullptr;
-    city->hostage = nullptr;
-    city->ants = nullptr;
-    city->antCount = 0;
-}
+void ActorTest::TearDown() { roster = MoverRoster(); }
 
 void ActorTest::place(Entity& mover, int x, int y, int level, int facing) {
     mover.city = city;
+    mover.roster = &roster;
     mover.prepareSprite();
     mover.x = x;
     mover.y = y;
@@ -89,18 +80,13 @@ void ActorTest::place(Entity& mover, int x, int y, int level, int facing) {
 }
 
 Ant& ActorTest::addAnt(int x, int y, int facing) {
-    // Ants dropped by resetMovers are used again: loading an ant's picture is slow.
-    const int index = moverRoster.antCount;
-    if (index == static_cast<int>(ants.size())) ants.emplace_back();
-    Ant& ant = ants[index];
+    ants.emplace_back(testAssets(), time);
+    Ant& ant = ants.back();
     place(ant, x, y, 1, facing);
     ant.target = &hero;
+    ant.scent = &scent;
+    ant.random = &random;
     ant.state = AntState::Moving;
-    ant.wantedFacing = ant.turnRight = ant.animFrame = 0;
-    ant.biteDamage = 1;
-    ant.thinkClock.restart();
-    ant.thinkClockAhead = sf::Time::Zero;
-    city->antCount = moverRoster.antCount = index + 1;
     return ant;
 }
 
@@ -108,5 +94,5 @@ void ActorTest::frame() {
     hero.update();
     grenade.update();
     hostage.update();
-    for (int i = 0; i < moverRoster.antCount; ++i) ants[i].update();
+    for (Ant& ant : ants) ant.update();
 }

@@ -8,13 +8,16 @@
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
+#include "actors/RandomUnit.h"
+#include "actors/ScentGrid.h"
+#include "base/GameClock.h"
 #include "city/CityMap.h"
-#include "city/MoverRoster.h"
-#include "overlay/Hud.h"
+#include "support/TestSupport.h"
 
 // The small obstacle courses the movers are tried on, all in one hand-made
-// city (it holds a million sprites, so a test program builds it only once).
+// city (built once per test program).
 namespace Course {
 // Level-1 blocks at x 20..22 and 24..26 of row 20: a one-cell gap at x 23.
 constexpr int GapRow = 20;
@@ -53,11 +56,17 @@ protected:
     Ant& addAnt(int x, int y, int facing = 0);
     // One frame of the movers in the game's order: hero, grenade, hostage, ants.
     void frame();
+    // Moves the movers' clock on: the only way time passes here.
+    void passTime(sf::Time time) { now += time; }
 
+    sf::Time now;
+    GameTime time{[this] { return now; }};
+    MoverRoster roster;
+    ScentGrid scent;
+    RandomUnit random{1};
     CityMap* city = nullptr;
-    std::unique_ptr<Hud> hud;
-    Player hero;
-    Hostage hostage;
-    Grenade grenade;
+    Player hero{testAssets()};
+    Hostage hostage{testAssets()};
+    Grenade grenade{testAssets()};
     std::vector<Ant> ants;
 };

@@ -29,7 +29,7 @@ protected:
     Ant& biter(int dx, int dy) {
         Ant& ant = addAnt(HX + dx, HY + dy, 0);
         ant.state = AntState::Thinking;
-        ant.thinkClockAhead = sf::seconds(1.f);
+        passTime(sf::seconds(1.f));  // the bite clock has run out
         seedBitingRand();
         return ant;
     }
@@ -147,7 +147,7 @@ TEST_F(AntWorld, LeavesScentOnlyWithinTwentyCellsOfTheHero) {
         place(hero, HX, HY, 1);
         Ant& ant = addAnt(HX + c.dx, HY + c.dy, 0);
         ant.decide();
-        EXPECT_EQ(scentGrid[ant.x][ant.y], c.deposit);
+        EXPECT_EQ(scent.cells[ant.x][ant.y], c.deposit);
     }
 }
 
@@ -162,10 +162,10 @@ TEST_F(AntWorld, OutOfSightAntFollowsScentOrWandersAQuarterTurn) {
         // Facing a block with nothing to follow, or a free cell with scent on it.
         Ant& ant = scented ? addAnt(HX - 30, HY, 3) : addAnt(80, Course::BumpRow, 3);
         ant.state = AntState::Thinking;
-        if (scented) scentGrid[HX - 29][HY] = 5;
-        seedRandomUnit(seed);
-        const float r1 = randomUnit(), r2 = randomUnit(), r3 = randomUnit();
-        seedRandomUnit(seed);
+        if (scented) scent.cells[HX - 29][HY] = 5;
+        RandomUnit ahead(seed);
+        const float r1 = ahead.next(), r2 = ahead.next(), r3 = ahead.next();
+        random = RandomUnit(seed);
         ant.decide();
 
         int state = AntState::Turning;
@@ -187,7 +187,7 @@ TEST_F(AntWorld, OutOfSightAntFollowsScentOrWandersAQuarterTurn) {
             ++(right ? turnedRight : turnedLeft);
         }
         EXPECT_EQ(ant.state, state);
-        EXPECT_EQ(scentGrid[ant.x][ant.y], 0) << "no scent left out of sight";
+        EXPECT_EQ(scent.cells[ant.x][ant.y], 0) << "no scent left out of sight";
     }
     EXPECT_GT(turnedRight, 0);
     EXPECT_GT(turnedLeft, 0);
@@ -199,7 +199,7 @@ TEST_F(AntWorld, FollowScentStepsOntoAFreeScentedCell) {
     ant.state = AntState::Thinking;
     EXPECT_FALSE(ant.followScent());
     EXPECT_EQ(ant.state, AntState::Thinking);
-    scentGrid[HX + 31][HY] = 1;
+    scent.cells[HX + 31][HY] = 1;
     EXPECT_TRUE(ant.followScent());
     EXPECT_EQ(ant.state, AntState::Moving);
     ant.state = AntState::Thinking;
@@ -209,12 +209,12 @@ TEST_F(AntWorld, FollowScentStepsOntoAFreeScentedCell) {
 }
 
 TEST(Scent, SixtyFadesToNothingInTwentyFourFrames) {
-    for (auto& column : scentGrid) column.fill(0);
-    scentGrid[10][20] = 60;
+    ScentGrid scent;
+    scent.cells[10][20] = 60;
     const int fades[] = {54, 48, 43, 38, 34, 30, 27, 24, 21, 18, 16, 14, 12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     for (int expected : fades) {
-        decayScent(10);
-        EXPECT_EQ(scentGrid[10][20], expected);
+        scent.decay(10);
+        EXPECT_EQ(scent.cells[10][20], expected);
     }
 }
 
@@ -223,19 +223,19 @@ TEST_F(AntWorld, ScentUnderAnAntThinkingBesideTheHeroSettlesAt531) {
     for (int frame = 0; frame < 80; ++frame) {
         ant.state = AntState::Thinking;
         ant.update();
-        decayScent(ants.front().scentDecayPercent);
+        scent.decay(ants.front().scentDecayPercent);
     }
-    EXPECT_EQ(scentGrid[HX + 1][HY], 531);
+    EXPECT_EQ(scent.cells[HX + 1][HY], 531);
     EXPECT_EQ(ant.x, HX + 1);
 }
 
 TEST(RandomUnit, SeededSequenceRepeatsAndStaysInRange) {
-    seedRandomUnit(7);
+    RandomUnit random(7);
     std::vector<float> first;
-    for (int i = 0; i < 1000; ++i) first.push_back(randomUnit());
-    seedRandomUnit(7);
+    for (int i = 0; i < 1000; ++i) first.push_back(random.next());
+    RandomUnit again(7);
     for (float r : first) {
-        EXPECT_EQ(randomUnit(), r);
+        EXPECT_EQ(again.next(), r);
         EXPECT_GE(r, 0.f);
         EXPECT_LT(r, 1.f);
     }
@@ -261,7 +261,6 @@ TEST_F(AntWorld, BitesAtTruncatedDistanceOneDiagonalsIncluded) {
 
 TEST_F(AntWorld, BiteWaitsForTheClockAndDrawsNoRandBefore) {
     Ant& ant = biter(1, 0);
-    ant.thinkClockAhead = sf::Time::Zero;
     ant.thinkClock.restart();
     const unsigned seed = seedBitingRand();
     ant.update();
@@ -275,7 +274,7 @@ TEST_F(AntWorld, BiteRestartsTheClock) {
     Ant& ant = biter(1, 0);
     ant.update();
     ASSERT_EQ(hero.state, PlayerState::Bitten);
-    EXPECT_LT(ant.thinkClock.getElapsedTime() + ant.thinkClockAhead, sf::seconds(0.5f));
+    EXPECT_LT(ant.thinkClock.getElapsedTime(), sf::seconds(0.5f));
     hero.state = PlayerState::Standing;
     ant.state = AntState::Thinking;
     seedBitingRand();
@@ -294,7 +293,7 @@ TEST_F(AntWorld, FailedChanceKeepsTheClockRunning) {
     }
     ant.update();
     EXPECT_EQ(hero.state, PlayerState::Standing);
-    EXPECT_EQ(ant.thinkClockAhead, sf::seconds(1.f));
+    EXPECT_EQ(ant.thinkClock.getElapsedTime(), sf::seconds(1.f));
 }
 
 TEST_F(AntWorld, BiteTakesDamageAndTheLastHealthIsEaten) {

@@ -38,8 +38,8 @@ TEST_F(ActorTest, OccupantOfACellAndAntsHitInIt) {
             grenade.phase = c.grenadePhase;
         }
         for (int state : c.antStates) addAnt(X, Y).state = state;
-        EXPECT_EQ(city->occupantAt(X, Y, 1), c.expected);
-        EXPECT_EQ(city->occupantAt(X + 1, Y, 1), Occupant::Nobody);
+        EXPECT_EQ(roster.occupantAt(X, Y, 1), c.expected);
+        EXPECT_EQ(roster.occupantAt(X + 1, Y, 1), Occupant::Nobody);
     }
 
     // A landing hits every ant of the cell that is not yet paralysed or shot.
@@ -52,9 +52,9 @@ TEST_F(ActorTest, OccupantOfACellAndAntsHitInIt) {
     };
     for (const auto& hit : hits) addAnt(X, Y).state = hit.first;
     Ant& neighbour = addAnt(X + 1, Y);
-    city->hitAntsAt(X, Y, 2);  // the level above the ants: nobody there
+    roster.hitAntsAt(X, Y, 2);  // the level above the ants: nobody there
     for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(ants[i].state, hits[i].first) << "ant " << i;
-    city->hitAntsAt(X, Y, 1);
+    roster.hitAntsAt(X, Y, 1);
     for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(ants[i].state, hits[i].second) << "ant " << i;
     EXPECT_EQ(neighbour.state, AntState::Moving);
 }

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "ActorWorld.h"
-#include "app/AssetStore.h"
+#include "support/TestSupport.h"
+#include "base/AssetStore.h"
 
 namespace {
 
@@ -55,24 +56,25 @@ struct SoundProbe : Entity {
 
 TEST(Entity, SoundIsBoundOnlyWhenItLoads) {
     SoundProbe loaded;
-    loaded.loadSound(toneFile());
-    ASSERT_NE(loaded.stepBuffer, nullptr);
-    EXPECT_EQ(loaded.stepSound.getBuffer(), loaded.stepBuffer);
-    EXPECT_EQ(loaded.stepBuffer->getSampleCount(), 441u);
-    EXPECT_FLOAT_EQ(loaded.stepSound.getVolume(), 20.f);
+    loaded.loadSound(testAssets(), toneFile());
+    ASSERT_NE(loaded.soundBuffer, nullptr);
+    EXPECT_EQ(loaded.sound.getBuffer(), loaded.soundBuffer);
+    EXPECT_EQ(loaded.soundBuffer->getSampleCount(), 441u);
+    EXPECT_FLOAT_EQ(loaded.sound.getVolume(), 20.f);
     SoundProbe missing;
-    missing.loadSound("sounds/no-such-sound.wav");
-    EXPECT_EQ(missing.stepSound.getBuffer(), nullptr);
-    EXPECT_EQ(missing.stepBuffer, nullptr);
+    missing.loadSound(testAssets(), "sounds/no-such-sound.wav");
+    EXPECT_EQ(missing.sound.getBuffer(), nullptr);
+    EXPECT_EQ(missing.soundBuffer, nullptr);
 }
 
 TEST(Entity, MoversShareOnePictureAndOneSoundPerFile) {
-    Ant first, second;
-    Player hero;
-    Hostage hostage;
+    const GameTime time;
+    Ant first(testAssets(), time), second(testAssets(), time);
+    Player hero(testAssets());
+    Hostage hostage(testAssets());
     EXPECT_EQ(first.texture, second.texture);
-    EXPECT_EQ(first.stepBuffer, second.stepBuffer);
-    EXPECT_EQ(hero.stepBuffer, first.stepBuffer);  // both step the same step
+    EXPECT_EQ(first.soundBuffer, second.soundBuffer);
+    EXPECT_EQ(hero.soundBuffer, first.soundBuffer);  // both step the same step
     EXPECT_EQ(hero.boyTexture, hostage.boyTexture);
     EXPECT_EQ(hero.girlTexture, hostage.girlTexture);
     EXPECT_NE(hero.boyTexture, hero.girlTexture);
@@ -88,11 +90,11 @@ protected:
     sf::Texture picture;
     // An ant with a picture and a sound of the test's making.
     std::unique_ptr<Ant> makeOriginal() {
-        auto ant = std::make_unique<Ant>();
+        auto ant = std::make_unique<Ant>(testAssets(), time);
         ant->texture = &picture;
-        ant->stepBuffer = assetStore().sound(toneFile());
-        ant->stepSound.setBuffer(*ant->stepBuffer);
-        ant->stepSound.setVolume(20.f);
+        ant->soundBuffer = testAssets().sound(toneFile());
+        ant->sound.setBuffer(*ant->soundBuffer);
+        ant->sound.setVolume(20.f);
         ant->prepareSprite();
         ant->x = 33;
         ant->state = AntState::Turning;
@@ -104,10 +106,10 @@ protected:
         EXPECT_EQ(copy.sprite.getTexture(), &picture);
         EXPECT_EQ(copy.texture, &picture);
         EXPECT_EQ(copy.sprite.getTextureRect(), sf::IntRect(0, 0, 512, 512));
-        ASSERT_NE(copy.stepSound.getBuffer(), nullptr);
-        EXPECT_EQ(copy.stepSound.getBuffer(), copy.stepBuffer);
-        EXPECT_EQ(copy.stepSound.getBuffer()->getSampleCount(), 441u);
-        EXPECT_FLOAT_EQ(copy.stepSound.getVolume(), 20.f);
+        ASSERT_NE(copy.sound.getBuffer(), nullptr);
+        EXPECT_EQ(copy.sound.getBuffer(), copy.soundBuffer);
+        EXPECT_EQ(copy.sound.getBuffer()->getSampleCount(), 441u);
+        EXPECT_FLOAT_EQ(copy.sound.getVolume(), 20.f);
         EXPECT_EQ(copy.x, 33);
         EXPECT_EQ(copy.state, AntState::Turning);
         EXPECT_EQ(copy.biteDamage, 3);
@@ -119,17 +121,17 @@ TEST_F(AntCopy, CopyShowsAndSoundsTheSharedResourcesAfterTheOriginalIsGone) {
     Ant copy(*original);
     original.reset();
     expectSharedResources(copy);
-    copy.stepSound.play();
-    EXPECT_EQ(copy.stepSound.getStatus(), sf::Sound::Playing);
+    copy.sound.play();
+    EXPECT_EQ(copy.sound.getStatus(), sf::Sound::Playing);
 }
 
 TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheSharedResources) {
     auto original = makeOriginal();
-    Ant assigned;
+    Ant assigned(testAssets(), time);
     assigned = *original;
     std::vector<Ant> list;
     list.push_back(*original);
-    list.emplace_back();  // the list moves its ants when it grows
+    list.emplace_back(testAssets(), time);  // the list moves its ants when it grows
     original.reset();
     expectSharedResources(assigned);
     expectSharedResources(list.front());
@@ -137,12 +139,12 @@ TEST_F(AntCopy, AssignedAntAndGrowingListKeepTheSharedResources) {
 
 TEST_F(AntCopy, CopyOfAnAntWithoutSoundStaysSilent) {
     auto original = makeOriginal();
-    original->stepSound.resetBuffer();
+    original->sound.resetBuffer();
     Ant copy(*original);
-    EXPECT_EQ(copy.stepSound.getBuffer(), nullptr);
+    EXPECT_EQ(copy.sound.getBuffer(), nullptr);
     Ant assigned = *makeOriginal();
     assigned = *original;
-    EXPECT_EQ(assigned.stepSound.getBuffer(), nullptr);
+    EXPECT_EQ(assigned.sound.getBuffer(), nullptr);
 }
 
 }  // namespace

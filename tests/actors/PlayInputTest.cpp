@@ -1,6 +1,5 @@
 #include "ActorWorld.h"
 #include "actors/PlayInput.h"
-#include "app/GameState.h"
 #include "support/ScriptedInput.h"
 
 namespace {
@@ -12,16 +11,14 @@ protected:
     void SetUp() override {
         ActorTest::SetUp();
         bindings.resetToDefaults();
-        gameState = GameState::Playing;
     }
-    void TearDown() override {
-        gameState = GameState::Intro;
-        ActorTest::TearDown();
-    }
+    // One input step; remembers whether it asked for the options.
     void run() {
         GameInput in = keyboard.input();
-        handlePlayInput(window, in, bindings, hero, *city);
+        optionsAsked = handlePlayInput(window, in, bindings, hero, *city, PadReader());
     }
+
+    bool optionsAsked = false;
 
     sf::Window window{sf::VideoMode(64, 64), "input"};
     ScriptedInput keyboard;
@@ -92,13 +89,13 @@ TEST_F(PlayInput, AnyKeyPressRefreshesFlagsFromTheKeyboard) {
     keyboard.press(sf::Keyboard::Z);        // bound to nothing
     run();
     EXPECT_TRUE(hero.forwardHeld);
-    EXPECT_EQ(gameState, GameState::Playing);
+    EXPECT_FALSE(optionsAsked);
 }
 
 TEST_F(PlayInput, EscapeOpensTheOptions) {
     keyboard.press(sf::Keyboard::Escape);
     run();
-    EXPECT_EQ(gameState, GameState::Options);
+    EXPECT_TRUE(optionsAsked);
 }
 
 TEST_F(PlayInput, ReboundKeysAreTheOnesThatCount) {
@@ -134,17 +131,17 @@ TEST(KeyBindings, DefaultsAreTheGameTable) {
     bindings.resetToDefaults();
     const std::map<int, Key> expected = {
         {Action::Forward, sf::Keyboard::W},  {Action::Right, sf::Keyboard::D},   {Action::Left, sf::Keyboard::A},
-        {Action::Jump, sf::Keyboard::Space}, {Action::Cam0, sf::Keyboard::Num2}, {Action::Cam1, sf::Keyboard::Num4},
-        {Action::Cam2, sf::Keyboard::Num6},  {Action::Cam3, sf::Keyboard::Num8}, {Action::Gra0, sf::Keyboard::H},
-        {Action::Gra1, sf::Keyboard::J},     {Action::Gra2, sf::Keyboard::K},    {Action::Gra3, sf::Keyboard::L},
+        {Action::Jump, sf::Keyboard::Space}, {Action::ShowView1, sf::Keyboard::Num2}, {Action::ShowView2, sf::Keyboard::Num4},
+        {Action::ShowView3, sf::Keyboard::Num6},  {Action::ShowView4, sf::Keyboard::Num8}, {Action::ThrowShortest, sf::Keyboard::H},
+        {Action::ThrowShort, sf::Keyboard::J},     {Action::ThrowLong, sf::Keyboard::K},    {Action::ThrowLongest, sf::Keyboard::L},
     };
     EXPECT_EQ(bindings.keys, expected);
     // The enumeration values the table is known by.
     EXPECT_EQ(bindings.keyOf(Action::Jump), 57);
-    EXPECT_EQ(bindings.keyOf(Action::Cam3), 34);
+    EXPECT_EQ(bindings.keyOf(Action::ShowView4), 34);
 
     KeyBindings changed = bindings;
-    std::swap(changed.keyOf(Action::Forward), changed.keyOf(Action::Gra3));
+    std::swap(changed.keyOf(Action::Forward), changed.keyOf(Action::ThrowLongest));
     changed.keyOf(Action::Jump) = sf::Keyboard::Up;
     changed.resetToDefaults();
     EXPECT_EQ(changed.keys, expected);
@@ -152,13 +149,13 @@ TEST(KeyBindings, DefaultsAreTheGameTable) {
 
 TEST(KeyBindings, LookupInsertsAMissingActionBoundToA) {
     KeyBindings bindings;
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::A);
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::A);
     EXPECT_EQ(bindings.keys.size(), 1u);
-    bindings.keyOf(Action::Gra1) = sf::Keyboard::Q;
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::Q);
+    bindings.keyOf(Action::ThrowShort) = sf::Keyboard::Q;
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::Q);
     bindings.resetToDefaults();
     EXPECT_EQ(bindings.keys.size(), 12u);
-    EXPECT_EQ(bindings.keyOf(Action::Gra1), sf::Keyboard::J);
+    EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::J);
 }
 
 }  // namespace

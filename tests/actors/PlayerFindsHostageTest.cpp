@@ -2,9 +2,6 @@
 
 namespace {
 
-const sf::Color green(0, 255, 0, 255);
-const sf::Color red(255, 0, 0, 255);
-const sf::Color blue(0, 0, 255, 255);
 
 TEST_F(ActorTest, HostageIsFoundWithinTwoColumnsAndTwoRowsOnTheSameLevel) {
     struct Case {
@@ -47,26 +44,26 @@ TEST_F(ActorTest, ScannerTurnsGreenOnAStepNearerAndRedWhenStanding) {
     struct Case {
         const char* name;
         int startX, startY, facing;
-        sf::Color after;
+        bool lit;
     };
-    // Hostage waiting at (60, 60, 1); the scanner shows blue before the step.
+    // Hostage waiting at (60, 60, 1); the scanner is dark before the step.
     const Case cases[] = {
-        {"nearer along the columns", 57, 57, 3, green},
-        {"nearer along the rows", 57, 57, 2, green},
-        {"farther away", 57, 57, 1, blue},
-        {"blocked step", 80, Course::BumpRow, 3, blue},
+        {"nearer along the columns", 57, 57, 3, true},
+        {"nearer along the rows", 57, 57, 2, true},
+        {"farther away", 57, 57, 1, false},
+        {"blocked step", 80, Course::BumpRow, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetMovers();
         place(hostage, 60, 60, 1);
         place(hero, c.startX, c.startY, 1, c.facing);
-        hud->setScanColour(blue);
+        hero.scanLit = false;
         hero.state = PlayerState::Moving;
         hero.update();
-        EXPECT_EQ(hud->scanBar.getFillColor(), c.after);
+        EXPECT_EQ(hero.scanLit, c.lit);
         hero.update();
-        EXPECT_EQ(hud->scanBar.getFillColor(), red) << "every Standing frame turns it red";
+        EXPECT_FALSE(hero.scanLit) << "every Standing frame turns it off";
     }
 }
 
@@ -74,10 +71,10 @@ TEST_F(ActorTest, ScannerIgnoresAHostageAlreadyFound) {
     place(hostage, 60, 60, 1);
     hostage.state = HostageState::Following;
     place(hero, 57, 57, 1, 3);
-    hud->setScanColour(blue);
+    hero.scanLit = false;
     hero.state = PlayerState::Moving;
     hero.update();
-    EXPECT_EQ(hud->scanBar.getFillColor(), blue);
+    EXPECT_FALSE(hero.scanLit);
 }
 
 }  // namespace

@@ -301,7 +301,6 @@ TEST_F(ActorTest, ThrowSpendsAGrenadeAndHandsOverCellFacingAndRange) {
     hero.update();
     EXPECT_EQ(hero.state, PlayerState::Standing);
     EXPECT_EQ(hero.ammo, 19);
-    EXPECT_EQ(hud->ammo, 19);
     EXPECT_EQ(grenade.phase, GrenadePhase::Flying);
     EXPECT_EQ(grenade.range, 8);
     EXPECT_EQ(sf::Vector3i(grenade.x, grenade.y, grenade.level), sf::Vector3i(60, 110, 1));

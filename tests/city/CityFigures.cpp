@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "city/TileKind.h"
+#include "support/TestSupport.h"
 
 CityFigures measureCity(const std::function<int(int x, int y, int level)>& kind) {
     CityFigures figures;
@@ -30,14 +31,14 @@ int tableKind(const std::vector<std::string>& rows, int x, int y, int level) {
 }
 
 CityMap& builtCity() {
-    static CityMap city(148, 148);
+    static CityMap city(148, 148, testAssets());
     return city;
 }
 
 const CityMap& cityInView(int view) {
     static std::array<std::unique_ptr<CityMap>, 4> cities;
     if (!cities[view]) {
-        cities[view] = std::make_unique<CityMap>(148, 148);
+        cities[view] = std::make_unique<CityMap>(148, 148, testAssets());
         cities[view]->turnView(view);
     }
     return *cities[view];

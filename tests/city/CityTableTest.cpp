@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "CityFigures.h"
+#include "city/CityFigures.h"
 #include "city/CityTable.h"
 
 namespace {

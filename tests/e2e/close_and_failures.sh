@@ -11,9 +11,9 @@ work=$scratch
 cd "$run_dir"
 launch /dev/null
 win=$(wait_window "$pid") || fail "no window"
-sleep 1
+wait_frames 10 || fail "the game stopped by itself"
 "$xclose" "$win"
-wait_exit "$pid" 20
+wait_exit "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "close ended the game with code $code"
 
@@ -23,14 +23,12 @@ cp "$run_dir/fonts/zxspectr.ttf" "$work/fontonly/fonts/"
 cd "$work/fontonly"
 launch "$work/fontonly.stderr"
 win=$(wait_window "$pid") || { tail -20 "$work/fontonly.stderr" >&2; fail "no window without pictures and sounds"; }
-sleep 5
-kill -0 "$pid" 2>/dev/null || fail "the game stopped without its pictures and sounds"
+wait_frames 45 || fail "the game stopped without its pictures and sounds"  # past the intro's 34
 hold g
 hold space
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the game stopped in play without its pictures and sounds"
+wait_frames 10 || fail "the game stopped in play without its pictures and sounds"
 "$xclose" "$win"
-wait_exit "$pid" 20
+wait_exit "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "close without assets ended with code $code"
 

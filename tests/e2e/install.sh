@@ -11,7 +11,7 @@ binary=$1 run_dir=$2 xclose=$3 build_dir=${4:-$2/..}
 work=$(mktemp -d)
 pid=""
 # A failed check leaves no game behind (it would hold the test's output open).
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null; end_games; rm -rf "$work"' EXIT
 
 prefix=/opt/zorbelline-test
 root=$work/root
@@ -80,43 +80,34 @@ icon_size() {
 }
 
 # The game, from a folder with none of its files.
-"$installed" 2>"$work/game.stderr" &
-pid=$!
+launch "$work/game.stderr"
 win=$(wait_window "$pid") || { tail -20 "$work/game.stderr" >&2; fail "no window from the installed game"; }
 xdotool mousemove --window "$win" 320 240
 xdotool windowfocus "$win" 2>/dev/null || true
 # The first frames may not be drawn yet when the window maps.
-for _ in $(seq 1 20); do
-  shot "$win" "$work/intro.png"
-  dark=$(count "$work/intro.png" 0 0 640 480 '#000000')
-  [ "$dark" -lt 300000 ] && break
-  sleep 0.2
-done
+wait_drawn "$win" "$work/intro.png" || fail "the intro shows nothing but black"
 [ "$(identify -format '%wx%h' "$work/intro.png")" = "640x480" ] || fail "the window is not 640x480"
-[ "$dark" -lt 300000 ] || fail "the intro shows nothing but black ($dark black pixels)"
 [ "$(icon_size "$win")" = "64x64" ] || fail "the window has no 64x64 icon: '$(icon_size "$win")'"
 
 # Into play, then RETURN on the options screen re-creates the window.
-sleep 4.5
+wait_colour "$win" "$work/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
 hold g
-sleep 1.6
+wait_colour "$win" "$work/story.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no prompt on the story screen"
 hold space
-sleep 1.5
+wait_colour "$win" "$work/play.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "never in play"
 hold Escape
-sleep 0.5
+wait_colour "$win" "$work/options.png" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 for _ in 1 2 3 4 5; do hold Down; done
 hold Return
-sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the game ended on RETURN"
 win=$(wait_window "$pid") || fail "no window after RETURN"
 xdotool mousemove --window "$win" 320 240
+wait_colour "$win" "$work/play.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "RETURN did not lead back to play"
 [ "$(icon_size "$win")" = "64x64" ] || fail "the re-created window lost its icon: '$(icon_size "$win")'"
-shot "$win" "$work/play.png"
 [ -z "${KEEP_SHOTS:-}" ] || xprop -id "$win" >"$KEEP_SHOTS/xprop.txt"
-[ "$(count "$work/play.png" 0 384 640 72 '#FF00FF')" -gt 1000 ] || fail "RETURN did not lead back to play"
 
 "$xclose" "$win"
-wait_exit "$pid" 20
+wait_exit "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "a close request ended the installed game with code $code"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game left files in its working directory: $(ls -A "$elsewhere")"

@@ -6,16 +6,51 @@
 # the test's output pipe open and hang ctest until its time-out.
 
 started_games=()
-scratch_dirs=()
+stamps_dir=$(mktemp -d)
+scratch_dirs=("$stamps_dir")
 
-# launch STDERR_FILE [ARGS...]: starts the game in the current folder; its
-# process id is left in $pid.
+# The scripts judge what the game drew, never how long the machine took: they
+# wait for frames the game has shown, counted by the frame-stamp library
+# (tests/monkey/frame_stamps.cpp, named by ZORB_STAMPS_LIB) preloaded into
+# every game `launch` starts, which adds a line to $frame_stamps at each
+# buffer swap. Time limits only catch a hang: $hang_limit seconds.
+hang_limit=${ZORB_HANG_LIMIT:-300}
+frame_stamps=""
+
+# launch STDERR_FILE [ARGS...]: starts the game in the current folder, its
+# frames stamped; its process id is left in $pid, its standard output goes to
+# $game_output (default /dev/null).
 launch() {
-  local errors=$1
+  local errors=$1 preload=${ZORB_STAMPS_LIB:-} runtime
   shift
-  "$binary" "$@" </dev/null >/dev/null 2>"$errors" &
+  if [ -n "${ZORB_FRAME_STAMPS:-}" ]; then
+    # The caller stamps the frames itself (the monkey run).
+    "$binary" "$@" </dev/null >"${game_output:-/dev/null}" 2>"$errors" &
+  else
+    [ -f "$preload" ] || fail "no frame-stamp library in ZORB_STAMPS_LIB ('$preload')"
+    runtime=$(ldd "$binary" 2>/dev/null | awk '/libasan/ {print $3}')
+    [ -n "$runtime" ] && preload="$runtime $preload"  # the sanitizer runtime must come first
+    frame_stamps=$(mktemp -p "$stamps_dir")
+    ZORB_FRAME_STAMPS=$frame_stamps LD_PRELOAD=$preload "$binary" "$@" </dev/null >"${game_output:-/dev/null}" 2>"$errors" &
+  fi
   pid=$!
   started_games+=("$pid")
+}
+
+# frames_shown: how many frames the game last launched has shown so far.
+frames_shown() {
+  if [ -n "$frame_stamps" ] && [ -f "$frame_stamps" ]; then wc -l <"$frame_stamps"; else echo 0; fi
+}
+
+# wait_frames N: until the game has shown N more frames; false when it ended
+# first or hung.
+wait_frames() {
+  local target=$(( $(frames_shown) + $1 )) deadline=$((SECONDS + hang_limit))
+  while [ "$(frames_shown)" -lt "$target" ]; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
 }
 
 # scratch: a fresh temporary folder (in $scratch), removed at exit.
@@ -42,7 +77,8 @@ trap 'exit 143' TERM
 # wait_window PID -> prints the id of the game's window once it is mapped.
 wait_window() {
   local pid=$1 id=""
-  for _ in $(seq 1 300); do
+  local deadline=$((SECONDS + hang_limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name '^Zorbelline$' 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1
@@ -51,9 +87,19 @@ wait_window() {
   return 1
 }
 
-# hold KEY: down long enough for the game to see it held at its next frame.
+# hold KEY: down until the game has begun two frames since (it sees the press
+# and the key held), then up for two frames. xdotool returns once the X server
+# has taken the key. Without frame stamps (the monkey run), for 0.35 s each.
 hold() {
-  xdotool keydown "$1"; sleep 0.35; xdotool keyup "$1"; sleep 0.35
+  xdotool keydown "$1"
+  if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
+  xdotool keyup "$1"
+  if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
+}
+
+# hold_for KEY N: the key held down while the game shows N frames.
+hold_for() {
+  xdotool keydown "$1"; wait_frames "$2"; xdotool keyup "$1"; wait_frames 2
 }
 
 # shot WINDOW FILE. import does not fail on a window that is gone (a
@@ -70,10 +116,12 @@ count() {
   convert "$1" -crop "${4}x${5}+${2}+${3}" +repage txt:- | grep -ci " $6 " || true
 }
 
-# wait_exit PID SECONDS -> the exit code, or 124 on time-out.
+# wait_exit PID [SECONDS] -> the exit code, or 124 when it hangs (after
+# SECONDS, at least $hang_limit).
 wait_exit() {
-  local pid=$1
-  for _ in $(seq 1 $(( $2 * 10 ))); do
+  local pid=$1 limit=${2:-0}
+  [ "$limit" -ge "$hang_limit" ] || limit=$hang_limit
+  for _ in $(seq 1 $(( limit * 10 ))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"; return $?
     fi
@@ -84,9 +132,12 @@ wait_exit() {
 
 # wait_colour WINDOW FILE SECONDS X Y W H COLOUR MIN: polls screenshots into
 # FILE until more than MIN pixels of COLOUR show in the rectangle (a slow
-# build draws its frames late); false after SECONDS.
+# machine draws its frames late); false when it hangs (after SECONDS, at
+# least $hang_limit).
 wait_colour() {
-  local deadline=$((SECONDS + $3))
+  local limit=$3
+  [ "$limit" -ge "$hang_limit" ] || limit=$hang_limit
+  local deadline=$((SECONDS + limit))
   while :; do
     shot "$1" "$2" 2>/dev/null && [ "$(count "$2" "$4" "$5" "$6" "$7" "$8")" -gt "$9" ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || return 1
@@ -95,9 +146,10 @@ wait_colour() {
 }
 
 # wait_drawn WINDOW FILE: polls screenshots into FILE until the window shows
-# more than black (its first frame is drawn); fails after 30 s.
+# more than black (its first frame is drawn); false when it hangs.
 wait_drawn() {
-  for _ in $(seq 1 60); do
+  local deadline=$((SECONDS + hang_limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     shot "$1" "$2" 2>/dev/null && [ "$(count "$2" 0 0 640 480 '#000000')" -lt 300000 ] && return 0
     sleep 0.5
   done

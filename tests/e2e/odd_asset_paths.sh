@@ -34,10 +34,9 @@ for kind in fifo folder; do
   wait_colour "$win" question.png 30 160 385 320 15 '#FFFF00' 0 || fail "$kind assets: the game never reaches the question"
   hold g
   hold space
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "$kind assets: the game stopped in play"
+  wait_frames 10 || fail "$kind assets: the game stopped in play"
   "$xclose" "$win"
-  wait_exit "$pid" 20
+  wait_exit "$pid"
   code=$?
   [ "$code" -eq 0 ] || fail "$kind assets: close ended the game with code $code"
   for path in "${odd[@]}"; do

@@ -14,28 +14,36 @@ win=$(wait_window "$pid") || fail "no window titled Zorbelline"
 xdotool mousemove --window "$win" 320 240
 xdotool windowfocus "$win" 2>/dev/null || true
 
-# 34 intro frames at 10 a second, then the question blinks yellow and black:
-# from its first picture to the question, the intro holds the screen for
-# about 3.4 s of wall time. Times are those of the screenshots; the first
-# frames may come before the window is found, hence the margin below.
-intro_at="" yellow=0
-for _ in $(seq 1 300); do
-  taken=$(date +%s%N)
-  shot "$win" "$shots/question.png"
+# The intro is 34 frames at 10 a second, then the question blinks yellow and
+# black. Counted in frames shown (read before and after each screenshot): the
+# question never shows before the intro's 34 frames, and the intro never shows
+# after them; those frames take 3.4 s at 10 a second, and a busy machine only
+# makes that longer, so only the lower bound is a verdict.
+intro_seen="" yellow=0 last_intro=0 question_at=0
+deadline=$((SECONDS + hang_limit))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  before=$(frames_shown)
+  shot "$win" "$shots/question.png" || fail "the window is gone"
+  after=$(frames_shown)
   yellow=$(count "$shots/question.png" 160 385 320 15 '#FFFF00')
-  [ "$yellow" -gt 0 ] && break
-  if [ -z "$intro_at" ] && [ "$(convert "$shots/question.png" -format '%[fx:mean>0.05]' info:)" = 1 ]; then
-    intro_at=$taken
-    cp "$shots/question.png" "$shots/intro.png"
+  if [ "$yellow" -gt 0 ]; then
+    question_at=$after
+    break
+  fi
+  if [ "$(convert "$shots/question.png" -format '%[fx:mean>0.05]' info:)" = 1 ]; then
+    [ -n "$intro_seen" ] || cp "$shots/question.png" "$shots/intro.png"
+    intro_seen=1 last_intro=$before
   fi
   sleep 0.05
 done
 [ "$yellow" -gt 0 ] || fail "no yellow question bar"
-[ -n "$intro_at" ] || fail "the intro flashed by unseen; 34 frames at 10 a second take 3.4 s"
-intro_ms=$(( (taken - intro_at) / 1000000 ))
-echo "the intro showed for ${intro_ms} ms"
-[ "$intro_ms" -ge 1500 ] || fail "the intro flashed by in ${intro_ms} ms; 34 frames at 10 a second take 3.4 s"
-[ "$intro_ms" -le 15000 ] || fail "the intro took ${intro_ms} ms; 34 frames at 10 a second take 3.4 s"
+[ -n "$intro_seen" ] || fail "the intro flashed by unseen; it lasts 34 frames"
+echo "the intro showed at least until frame $last_intro, the question by frame $question_at"
+[ "$question_at" -ge 34 ] || fail "the question shows by frame $question_at, within the intro's 34 frames"
+[ "$last_intro" -le 36 ] || fail "the intro still shows at frame $last_intro; it lasts 34 frames"
+intro_ms=$(awk 'NR == 1 { first = $1 } NR == 34 { print $1 - first; exit }' "$frame_stamps")
+echo "the intro's frames took ${intro_ms} ms"
+[ "${intro_ms:-0}" -ge 3000 ] || fail "the intro's 34 frames took ${intro_ms} ms; at 10 a second they take 3.4 s"
 size=$(identify -format '%wx%h' "$shots/intro.png")
 [ "$size" = "640x480" ] || fail "window is $size, not 640x480"
 dark=$(count "$shots/intro.png" 0 0 640 480 '#000000')
@@ -47,15 +55,15 @@ wait_colour "$win" "$shots/story.png" 20 193 384 240 17 '#C0C0C0' 20 ||
 
 hold space
 wait_colour "$win" "$shots/play.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel during play"
-sleep 0.5
+wait_frames 5 || fail "the game stopped in play"
 shot "$win" "$shots/play.png"
 white=$(count "$shots/play.png" 0 0 640 48 '#FFFFFF')
 [ "$white" -gt 20 ] || fail "no status line during play"
 
 # A few steps and a turn, to see the hero walk.
-xdotool keydown w; sleep 1.2; xdotool keyup w
+hold_for w 12
 hold d
-sleep 0.5
+wait_frames 5
 shot "$win" "$shots/walk.png"
 
 hold Escape
@@ -66,19 +74,17 @@ blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 
 for _ in 1 2 3 4; do hold Down; done
 hold Return
-sleep 0.5
-shot "$win" "$shots/controls.png"
-[ "$(count "$shots/controls.png" 97 320 400 16 '#303090')" -gt 20 ] || fail "controls screen has no RETURN row"
+wait_colour "$win" "$shots/controls.png" 20 97 320 400 16 '#303090' 20 || fail "controls screen has no RETURN row"
 
 hold Up
 hold Return
-sleep 0.5
+wait_frames 3 || fail "the game stopped on the controls screen"
 shot "$win" "$shots/options-again.png"
 [ "$(count "$shots/options-again.png" 97 320 400 16 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
 
 hold Up
 hold Return
-wait_exit "$pid" 20
+wait_exit "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "EXIT ended the game with code $code"
 echo "play session: ok"

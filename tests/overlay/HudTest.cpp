@@ -91,15 +91,15 @@ TEST_F(HudTest, RectanglesAtConstruction) {
     const RectCase cases[] = {
         {"upperStrip", &Hud::upperStrip, {600, 80}, {0, 0}, magenta},
         {"lowerStrip", &Hud::lowerStrip, {600, 80}, {0, 280}, magenta},
-        {"bar1", &Hud::bar1, {58, 200}, {16, 80}, blue},
-        {"bar2", &Hud::bar2, {58, 200}, {130, 80}, blue},
-        {"bar3", &Hud::bar3, {58, 200}, {240, 80}, blue},
-        {"bar4", &Hud::bar4, {58, 200}, {355, 80}, blue},
+        {"ammoColumn", &Hud::ammoColumn, {58, 200}, {16, 80}, blue},
+        {"heroColumn", &Hud::heroColumn, {58, 200}, {130, 80}, blue},
+        {"hostageColumn", &Hud::hostageColumn, {58, 200}, {240, 80}, blue},
+        {"timeColumn", &Hud::timeColumn, {58, 200}, {355, 80}, blue},
         {"scanBar", &Hud::scanBar, {58, 200}, {460, 80}, red},
-        {"box1", &Hud::box1, {58, 70}, {16, 145}, grey},
-        {"box2", &Hud::box2, {58, 70}, {130, 145}, grey},
-        {"box3", &Hud::box3, {58, 70}, {240, 145}, grey},
-        {"box4", &Hud::box4, {58, 70}, {355, 145}, grey},
+        {"ammoBox", &Hud::ammoBox, {58, 70}, {16, 145}, grey},
+        {"heroBox", &Hud::heroBox, {58, 70}, {130, 145}, grey},
+        {"hostageBox", &Hud::hostageBox, {58, 70}, {240, 145}, grey},
+        {"timeBox", &Hud::timeBox, {58, 70}, {355, 145}, grey},
     };
     for (const RectCase& c : cases) {
         const sf::RectangleShape& rect = hud.*c.member;

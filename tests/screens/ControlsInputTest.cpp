@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestMenuScreens.h"
 #include "screens/ControlsInput.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,7 @@ KeyBindings defaults() {
 
 class ControlsInputTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    TestMenuScreens screens{gameFont(), testAssets()};
     KeyBindings bindings = defaults();
     ControlsInputState state;
     HeldKeys keys;
@@ -49,10 +50,10 @@ TEST_F(ControlsInputTest, NewKeyHeldByAnotherActionSwapsTheTwo) {
 }
 
 TEST_F(ControlsInputTest, FreeKeyIsSimplyBound) {
-    startWaitOn(Action::Gra3);
+    startWaitOn(Action::ThrowLongest);
     handle(keyPressEvent(Key::F5));
     KeyBindings expected = defaults();
-    expected.keyOf(Action::Gra3) = Key::F5;
+    expected.keyOf(Action::ThrowLongest) = Key::F5;
     EXPECT_EQ(bindings.keys, expected.keys);
 }
 
@@ -77,9 +78,9 @@ TEST_F(ControlsInputTest, WhileWaitingTheEventKeyIsBoundNotTheHeldKeys) {
     EXPECT_EQ(bindings.keyOf(Action::Jump), Key::Up);
     expectSelected(Action::Jump);
     // Return as the awaited key is bound too, and starts no new wait.
-    startWaitOn(Action::Cam0);
+    startWaitOn(Action::ShowView1);
     handle(keyPressEvent(Key::Return), {Key::Return});
-    EXPECT_EQ(bindings.keyOf(Action::Cam0), Key::Return);
+    EXPECT_EQ(bindings.keyOf(Action::ShowView1), Key::Return);
     EXPECT_FALSE(state.waiting);
 }
 
@@ -124,7 +125,7 @@ TEST_F(ControlsInputTest, LeftRightAndOtherKeysDoNothing) {
 
 TEST_F(ControlsInputTest, ResetTwiceInOneFrameRestoresDefaultsAndStartsNoWait) {
     bindings.keyOf(Action::Forward) = Key::Z;
-    bindings.keys.erase(Action::Gra2);
+    bindings.keys.erase(Action::ThrowLong);
     screens.moveControlsMarker(12);
     for (int event = 0; event < 2; ++event) {
         EXPECT_EQ(handle(keyPressEvent(Key::Return), {Key::Return}), ControlsOutcome::Stay);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "support/TestMenuScreens.h"
 #include "screens/MenuScreens.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
-#include "app/AssetStore.h"
+#include "base/AssetStore.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 class MenuScreensTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    TestMenuScreens screens{gameFont(), testAssets()};
 };
 
 struct TextCase {
@@ -34,29 +35,29 @@ struct TextCase {
 
 TEST_F(MenuScreensTest, FixedTextsAtConstruction) {
     const std::vector<TextCase> cases = {
-        {"title", &MenuScreens::titleText, "**** ZORBELLINE ****", {161, 80}, grey, 16},
-        {"heading", &MenuScreens::scoreCardHeading, "**** SCORE CARD ****", {161, 98}, grey, 16},
-        {"lives", &MenuScreens::livesLine, "LIVES SAVED :" + blanks(9) + "0", {97, 145}, darkBlue, 16},
-        {"time", &MenuScreens::timeLine, "TIME LEFT" + blanks(3) + ":" + blanks(9) + "0", {97, 195}, darkBlue, 16},
-        {"score", &MenuScreens::scoreLine, "TOTAL SCORE :" + blanks(9) + "0", {97, 260}, black, 16},
-        {"success1", &MenuScreens::successLine1, "Well done,but that was easy.", {97, 305}, black, 16},
-        {"success2", &MenuScreens::successLine2, "Now there's someone else to", {97, 322}, black, 16},
-        {"success3", &MenuScreens::successLine3, "save !", {97, 340}, black, 16},
-        {"timeUpHeading", &MenuScreens::timeUpHeading, " TIME UP!", {97, 82}, black, 48},
-        {"timeUp1", &MenuScreens::timeUpLine1, "TOO BAD SLOWCOACH ! YOU RAN", {97, 305}, black, 16},
-        {"timeUp2", &MenuScreens::timeUpLine2, "OUT OF TIME !", {97, 322}, black, 16},
-        {"prompt", &MenuScreens::promptText, "PRESS ANY KEY", {209, 384}, grey, 16},
-        {"question", &MenuScreens::questionText, " Girl or Boy (g/b)? ", {160, 385}, yellowText, 16},
-        {"volume", &MenuScreens::volumeLine, "  VOLUMEN" + blanks(14) + "50", {97, 97}, darkBlue, 16},
-        {"damage", &MenuScreens::damageLine, "  DAMAGE" + blanks(15) + "1", {97, 129}, darkBlue, 16},
-        {"radius", &MenuScreens::radiusLine, "  RADIUS" + blanks(15) + "2", {97, 161}, darkBlue, 16},
-        {"fullscreen", &MenuScreens::fullscreenLine, "  FULLSCREEN" + blanks(11) + "OFF", {97, 193}, darkBlue, 16},
-        {"control", &MenuScreens::controlLine, "  CONTROL", {97, 225}, darkBlue, 16},
-        {"return", &MenuScreens::returnLine, "  RETURN", {97, 257}, darkBlue, 16},
-        {"exit", &MenuScreens::exitLine, "  EXIT", {97, 289}, darkBlue, 16},
-        {"optionsMarker", &MenuScreens::optionsMarker, "O", {97, 97}, darkBlue, 16},
-        {"controlsMarker", &MenuScreens::controlsMarker, "O", {97, 99}, darkBlue, 16},
-        {"controlsRow", &MenuScreens::controlsRowText, "", {0, 0}, darkBlue, 16},
+        {"title", &TestMenuScreens::titleText, "**** ZORBELLINE ****", {161, 80}, grey, 16},
+        {"heading", &TestMenuScreens::scoreCardHeading, "**** SCORE CARD ****", {161, 98}, grey, 16},
+        {"lives", &TestMenuScreens::livesLine, "LIVES SAVED :" + blanks(9) + "0", {97, 145}, darkBlue, 16},
+        {"time", &TestMenuScreens::timeLine, "TIME LEFT" + blanks(3) + ":" + blanks(9) + "0", {97, 195}, darkBlue, 16},
+        {"score", &TestMenuScreens::scoreLine, "TOTAL SCORE :" + blanks(9) + "0", {97, 260}, black, 16},
+        {"success1", &TestMenuScreens::successLine1, "Well done,but that was easy.", {97, 305}, black, 16},
+        {"success2", &TestMenuScreens::successLine2, "Now there's someone else to", {97, 322}, black, 16},
+        {"success3", &TestMenuScreens::successLine3, "save !", {97, 340}, black, 16},
+        {"timeUpHeading", &TestMenuScreens::timeUpHeading, " TIME UP!", {97, 82}, black, 48},
+        {"timeUp1", &TestMenuScreens::timeUpLine1, "TOO BAD SLOWCOACH ! YOU RAN", {97, 305}, black, 16},
+        {"timeUp2", &TestMenuScreens::timeUpLine2, "OUT OF TIME !", {97, 322}, black, 16},
+        {"prompt", &TestMenuScreens::promptText, "PRESS ANY KEY", {209, 384}, grey, 16},
+        {"question", &TestMenuScreens::questionText, " Girl or Boy (g/b)? ", {160, 385}, yellowText, 16},
+        {"volume", &TestMenuScreens::volumeLine, "  VOLUMEN" + blanks(14) + "50", {97, 97}, darkBlue, 16},
+        {"damage", &TestMenuScreens::damageLine, "  DAMAGE" + blanks(15) + "1", {97, 129}, darkBlue, 16},
+        {"radius", &TestMenuScreens::radiusLine, "  RADIUS" + blanks(15) + "2", {97, 161}, darkBlue, 16},
+        {"fullscreen", &TestMenuScreens::fullscreenLine, "  FULLSCREEN" + blanks(11) + "OFF", {97, 193}, darkBlue, 16},
+        {"control", &TestMenuScreens::controlLine, "  CONTROL", {97, 225}, darkBlue, 16},
+        {"return", &TestMenuScreens::returnLine, "  RETURN", {97, 257}, darkBlue, 16},
+        {"exit", &TestMenuScreens::exitLine, "  EXIT", {97, 289}, darkBlue, 16},
+        {"optionsMarker", &TestMenuScreens::optionsMarker, "O", {97, 97}, darkBlue, 16},
+        {"controlsMarker", &TestMenuScreens::controlsMarker, "O", {97, 99}, darkBlue, 16},
+        {"controlsRow", &TestMenuScreens::controlsRowText, "", {0, 0}, darkBlue, 16},
     };
     for (const TextCase& c : cases) {
         const sf::Text& text = screens.*c.member;
@@ -102,12 +103,12 @@ TEST_F(MenuScreensTest, Rectangles) {
         sf::Color fill;
     };
     const RectCase cases[] = {
-        {"background", &MenuScreens::panelBackground, {640, 480}, {0, 0}, sf::Color(0, 192, 192)},
-        {"outer", &MenuScreens::panelOuterFrame, {510, 350}, {65, 50}, sf::Color(192, 0, 192)},
-        {"inner", &MenuScreens::panelInnerFrame, {480, 320}, {80, 65}, sf::Color(192, 192, 0)},
-        {"titleBar", &MenuScreens::titleBar, {320, 35}, {160, 80}, black},
-        {"promptBar", &MenuScreens::promptBar, {240, 15}, {193, 385}, black},
-        {"questionBar", &MenuScreens::questionBar, {320, 15}, {160, 385}, black},
+        {"background", &TestMenuScreens::panelBackground, {640, 480}, {0, 0}, sf::Color(0, 192, 192)},
+        {"outer", &TestMenuScreens::panelOuterFrame, {510, 350}, {65, 50}, sf::Color(192, 0, 192)},
+        {"inner", &TestMenuScreens::panelInnerFrame, {480, 320}, {80, 65}, sf::Color(192, 192, 0)},
+        {"titleBar", &TestMenuScreens::titleBar, {320, 35}, {160, 80}, black},
+        {"promptBar", &TestMenuScreens::promptBar, {240, 15}, {193, 385}, black},
+        {"questionBar", &TestMenuScreens::questionBar, {320, 15}, {160, 385}, black},
     };
     for (const RectCase& c : cases) {
         const sf::RectangleShape& rect = screens.*c.member;
@@ -150,7 +151,7 @@ TEST_F(MenuScreensTest, IntroCyclesThroughSevenPicturesAndCarriesOn) {
 TEST_F(MenuScreensTest, IntroFrameDrawsThePictureOfItsIndex) {
     // The seven pictures differ in their corner colour, which tells them apart.
     std::vector<sf::Color> corners;
-    assetStore().finishLoading();
+    testAssets().finishLoading();
     for (const sf::Texture* texture : screens.introTextures) corners.push_back(texture->copyToImage().getPixel(5, 5));
     for (std::size_t i = 0; i < corners.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) ASSERT_NE(corners[i], corners[j]) << i << " " << j;
@@ -278,8 +279,8 @@ TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
     for (int row = 0; row < 14; ++row) EXPECT_EQ(screens.controlsRowString(row, bindings), expected[row]) << row;
 
     // A missing action is read as A, like the map's index operator.
-    bindings.keys.erase(Action::Cam2);
-    EXPECT_EQ(screens.controlsRowString(Action::Cam2, bindings), "  CAM2" + blanks(12) + "A");
+    bindings.keys.erase(Action::ShowView3);
+    EXPECT_EQ(screens.controlsRowString(Action::ShowView3, bindings), "  CAM2" + blanks(12) + "A");
 }
 
 // Pixels of the given colour in row `row` of the controls screen.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestMenuScreens.h"
 #include "screens/OptionsInput.h"
 #include "screens/ScreenTestHelpers.h"
 #include "support/TestSupport.h"
@@ -10,7 +11,7 @@ using Key = sf::Keyboard::Key;
 
 class OptionsInputTest : public ::testing::Test {
 protected:
-    MenuScreens screens{gameFont()};
+    TestMenuScreens screens{gameFont(), testAssets()};
     HeldKeys keys;
     GameInput input = keys.input();
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "app/GameInput.h"
+#include "base/GameInput.h"
 
 // A keyboard whose held keys the test chooses; the event queue stays empty.
 struct HeldKeys {

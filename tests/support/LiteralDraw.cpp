@@ -5,21 +5,13 @@
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
+#include "actors/MoverFrames.h"
+#include "actors/MoverRoster.h"
 #include "actors/Player.h"
-#include "app/AssetStore.h"
-#include "city/MoverFrames.h"
+#include "base/AssetStore.h"
 
-namespace {
-
-template <typename Mover>
-bool standsIn(const Mover* mover, int x, int y, int level) {
-    return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
-}
-
-}  // namespace
-
-LiteralDraw::LiteralDraw(const CityMap& city) {
-    assetStore().finishLoading();
+LiteralDraw::LiteralDraw(const CityMap& city, AssetStore& assets) {
+    assets.finishLoading();
     for (int level = 0; level < static_cast<int>(city.levels); ++level) {
         for (int y = 0; y < static_cast<int>(city.height); ++y) {
             for (int x = 0; x < static_cast<int>(city.width); ++x) {
@@ -33,11 +25,11 @@ LiteralDraw::LiteralDraw(const CityMap& city) {
     }
 }
 
-void LiteralDraw::draw(CityMap& city, sf::RenderTarget& target) const {
-    Player* hero = city.hero;
-    Hostage* hostage = city.hostage;
+void LiteralDraw::draw(const CityMap& city, const MoverRoster& roster, sf::RenderTarget& target) const {
+    Player* hero = roster.hero;
+    Hostage* hostage = roster.hostage;
     Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
-    const int antsInPlay = city.ants != nullptr ? std::min<int>(city.antCount, static_cast<int>(city.ants->size())) : 0;
+    const int antsInPlay = roster.antCount();
     std::size_t cell = 0;
     for (int level = 0; level < static_cast<int>(city.levels); ++level) {
         for (int y = 0; y < static_cast<int>(city.height); ++y) {
@@ -61,7 +53,7 @@ void LiteralDraw::draw(CityMap& city, sf::RenderTarget& target) const {
                 }
                 if (level != 1) continue;
                 for (int i = 0; i < antsInPlay; ++i) {
-                    Ant& ant = (*city.ants)[i];
+                    Ant& ant = (*roster.ants)[i];
                     if (ant.x != x || ant.y != y) continue;
                     const sf::IntRect frame = nextAntFrame(ant);
                     if (ant.state == AntState::Blasted || ant.state == AntState::BlastedCounted) continue;

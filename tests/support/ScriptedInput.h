@@ -5,7 +5,7 @@
 #include <deque>
 #include <set>
 
-#include "app/GameInput.h"
+#include "base/GameInput.h"
 
 // A keyboard and event queue that a test controls: what the game sees
 // instead of the real window.
@@ -39,6 +39,25 @@ struct ScriptedInput {
     void release(sf::Keyboard::Key key) {
         held.erase(key);
         events.push_back(keyEvent(sf::Event::KeyReleased, key));
+    }
+    // A gamepad's events, as SFML sends them.
+    void padButton(unsigned button, bool down, unsigned pad = 0) {
+        sf::Event event;
+        event.type = down ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
+        event.joystickButton = {pad, button};
+        events.push_back(event);
+    }
+    void padMove(sf::Joystick::Axis axis, float position, unsigned pad = 0) {
+        sf::Event event;
+        event.type = sf::Event::JoystickMoved;
+        event.joystickMove = {pad, axis, position};
+        events.push_back(event);
+    }
+    void padPlugged(bool in, unsigned pad = 0) {
+        sf::Event event;
+        event.type = in ? sf::Event::JoystickConnected : sf::Event::JoystickDisconnected;
+        event.joystickConnect = {pad};
+        events.push_back(event);
     }
     void close() {
         sf::Event event;

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+class AssetStore;
+
+// One asset store for the whole test program, as the game's start-up keeps
+// one for the whole run: pictures are decoded once per process.
+AssetStore& testAssets();
+
 // The game's font from the generated assets (loaded once).
 const sf::Font& gameFont();
 

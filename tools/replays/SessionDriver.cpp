@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options or timeup. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only) or newmission. The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/GameReport.h"
-#include "app/GameState.h"
-#include "app/SessionRecorder.h"
+#include "game/Game.h"
+#include "support/TestGame.h"
+#include "game/GameReport.h"
+#include "game/GameState.h"
+#include "session/SessionRecorder.h"
 #include "support/ScriptedInput.h"
 
 namespace {
@@ -36,7 +37,7 @@ int distance(const Entity& a, const Entity& b) {
 // Presses keys for the game like a player would, one decision per frame.
 class Pilot {
 public:
-    Pilot(Game& game, ScriptedInput& keys) : game(game), keys(keys) {}
+    Pilot(TestGame& game, ScriptedInput& keys) : game(game), keys(keys) {}
 
     // Called before every frame: keys tapped in the last frame go up.
     void beginFrame() {
@@ -92,7 +93,7 @@ public:
         if (hero.state != PlayerState::Standing || hero.ammo == 0) return false;
         const Ant* nearest = nullptr;
         int nearestDistance = 4;
-        for (int i = 0; i < game.antCount; ++i) {
+        for (int i = 0; i < static_cast<int>(game.ants.size()); ++i) {
             const Ant& ant = game.ants[i];
             if (ant.level != hero.level || ant.state >= AntState::Stomped) continue;
             const int d = std::max(std::abs(ant.x - hero.x), std::abs(ant.y - hero.y));
@@ -125,7 +126,7 @@ private:
         const CityMap& city = game.city;
         if (city.kindAt(x, y, 1) == TileKind::Block || city.kindAt(x, y, 0) == TileKind::Empty) return false;
         if (x == goalX && y == goalY) return true;
-        const int who = city.occupantAt(x, y, 1);
+        const int who = game.roster.occupantAt(x, y, 1);
         return who == Occupant::Nobody || who == Occupant::Hero || who == Occupant::Grenade;
     }
     // The facing of the first step of a shortest way (breadth first), or -1.
@@ -151,7 +152,7 @@ private:
         return -1;
     }
 
-    Game& game;
+    TestGame& game;
     ScriptedInput& keys;
     std::vector<Key> tapped;
 };
@@ -162,12 +163,13 @@ struct Scenario {
     sf::Int64 microsPerFrame;  // the clock's advance per frame
     long frameLimit;
     std::function<unsigned(unsigned)> pickSeed;  // the next seed to try from a given one
-    std::function<bool(Game&, Pilot&, ScriptedInput&, long)> act;
-    std::function<bool(const Game&)> reachedGoal;
+    std::function<bool(TestGame&, Pilot&, ScriptedInput&, long)> act;
+    std::function<bool(const TestGame&)> reachedGoal;
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
-bool startGame(Pilot& pilot, int& stage) {
+bool startGame(const TestGame& game, Pilot& pilot, int& stage) {
+    const int gameState = game.gameState;
     if (stage == 0 && gameState == GameState::ChooseHero) {
         pilot.tap(sf::Keyboard::G);
         stage = 1;
@@ -183,7 +185,7 @@ bool startGame(Pilot& pilot, int& stage) {
 // when the hero is two cells away or more: the hero draws it into the column
 // from the far side of its row, steps round in front of it and walks down
 // the column with the hostage straight behind.
-void leadOut(Game& game, Pilot& pilot) {
+void leadOut(TestGame& game, Pilot& pilot) {
     constexpr int column = 61;
     const Player& hero = game.player;
     const Hostage& hostage = game.hostage;
@@ -204,8 +206,12 @@ void leadOut(Game& game, Pilot& pilot) {
     }
 }
 
-Scenario rescue() {
-    Scenario s{"rescue", 100000, 4000, nullptr, nullptr, nullptr};
+// The rescue, then play on for a few seconds of the next mission; or, with
+// `closeAtNewMission`, the window closed in the very frame the key on the
+// score card starts it: the game's timer, ammo and health are already those of
+// the new mission, the HUD still shows the last ones.
+Scenario rescue(bool closeAtNewMission = false) {
+    Scenario s{closeAtNewMission ? "newmission" : "rescue", 100000, 4000, nullptr, nullptr, nullptr};
     // Seeds that hide the hostage at the spot nearest the gate, (59, 103, 1).
     s.pickSeed = [](unsigned from) {
         for (unsigned seed = from;; ++seed) {
@@ -215,36 +221,43 @@ Scenario rescue() {
     };
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game& game, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(pilot, *stage)) return true;
+    s.act = [stage, waited, closeAtNewMission](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) *stage = 3;
-        if (game.rescuedCount == 0 && gameState == GameState::Caught) return false;  // eaten: another seed
+        if (game.rescuedCount == 0 && game.gameState == GameState::Caught) return false;  // eaten: another seed
         if (*stage == 3) {  // to the hostage
             if (game.hostage.state != HostageState::Waiting) {
                 pilot.releaseAll();
                 *stage = 4;
-            } else if (gameState == GameState::Playing && !pilot.defend()) {
+            } else if (game.gameState == GameState::Playing && !pilot.defend()) {
                 pilot.walkTowards({game.hostage.x, game.hostage.y + 2});
             }
         } else if (*stage == 4) {  // out through the gate, the hostage close behind
             if (game.rescuedCount == 1) {
                 pilot.releaseAll();
                 *stage = 5;
-            } else if (gameState == GameState::Playing && !pilot.defend()) {
+            } else if (game.gameState == GameState::Playing && !pilot.defend()) {
                 leadOut(game, pilot);
             }
-        } else if (*stage == 5 && gameState == GameState::ScoreCardWait) {
+        } else if (*stage == 5 && game.gameState == GameState::ScoreCardWait) {
             pilot.tap(sf::Keyboard::Return);
+            if (closeAtNewMission) keys.close();
             *stage = 6;
-        } else if (*stage == 6 && gameState == GameState::Playing && ++*waited > 30) {
+        } else if (*stage == 6 && game.gameState == GameState::Playing && ++*waited > 30) {
             keys.close();
             *stage = 7;
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
-        return game.rescuedCount == 1 && gameState == GameState::Playing && game.antCount == 10;
-    };
+    if (closeAtNewMission)
+        s.reachedGoal = [](const TestGame& game) {
+            return game.rescuedCount == 1 && game.gameState == GameState::Playing && game.ants.size() == 10 &&
+                   game.missionTimer == 999 && game.hud->timeLeft != game.missionTimer;
+        };
+    else
+        s.reachedGoal = [](const TestGame& game) {
+            return game.rescuedCount == 1 && game.gameState == GameState::Playing && game.ants.size() == 10;
+        };
     return s;
 }
 
@@ -252,16 +265,16 @@ Scenario eaten() {
     Scenario s{"eaten", 100000, 4000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game&, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(pilot, *stage)) return true;
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) {  // up the street to the ants, and wait there
-            if (gameState == GameState::Caught) {
+            if (game.gameState == GameState::Caught) {
                 pilot.releaseAll();
                 *stage = 3;
-            } else if (gameState == GameState::Playing) {
+            } else if (game.gameState == GameState::Playing) {
                 pilot.walkTowards({62, 110});
             }
-        } else if (*stage == 3 && gameState == GameState::Playing) {  // the next attempt: a few steps in
+        } else if (*stage == 3 && game.gameState == GameState::Playing) {  // the next attempt: a few steps in
             if (pilot.walkTowards({60, 128}) || ++*waited > 60) {
                 keys.close();
                 *stage = 4;
@@ -269,8 +282,8 @@ Scenario eaten() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
-        return gameState == GameState::Playing && game.player.health == 20 && game.player.y < 137;
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::Playing && game.player.health == 20 && game.player.y < 137;
     };
     return s;
 }
@@ -294,16 +307,16 @@ Scenario options() {
     auto stage = std::make_shared<int>(0);
     auto next = std::make_shared<std::size_t>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, next, waited, menuKeys](Game& game, Pilot& pilot, ScriptedInput& keys, long frame) {
-        if (*stage < 2 && startGame(pilot, *stage)) return true;
+    s.act = [stage, next, waited, menuKeys](TestGame& game, Pilot& pilot, ScriptedInput& keys, long frame) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
         if (*stage == 2) {
-            if (game.player.state != PlayerState::Standing && gameState == GameState::Playing) return true;
+            if (game.player.state != PlayerState::Standing && game.gameState == GameState::Playing) return true;
             if (*next < menuKeys.size()) {
                 if (frame % 3 == 0) pilot.tap(menuKeys[(*next)++]);
             } else if (++*waited > 5) {
                 *stage = 3;
             }
-        } else if (*stage == 3 && gameState == GameState::Playing) {  // walks with the new key
+        } else if (*stage == 3 && game.gameState == GameState::Playing) {  // walks with the new key
             if (pilot.walkTowards({58, 126}, sf::Keyboard::I) || ++*waited > 80) {
                 keys.close();
                 *stage = 4;
@@ -311,8 +324,8 @@ Scenario options() {
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) {
-        return gameState == GameState::Playing && game.bindings.keys.at(Action::Forward) == sf::Keyboard::I &&
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::Playing && game.bindings.keys.at(Action::Forward) == sf::Keyboard::I &&
                game.grenade.blastRadius == 1 && game.ants[0].biteDamage == 3 && game.player.y < 137 &&
                game.city.currentView == 0;
     };
@@ -324,18 +337,67 @@ Scenario timeUp() {
     Scenario s{"timeup", 1000000, 3000, [](unsigned from) { return from; }, nullptr, nullptr};
     auto stage = std::make_shared<int>(0);
     auto waited = std::make_shared<long>(0);
-    s.act = [stage, waited](Game&, Pilot& pilot, ScriptedInput& keys, long) {
-        if (*stage < 2 && startGame(pilot, *stage)) return true;
-        if (*stage == 2 && gameState == GameState::TimeUpWait) {
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage == 2 && game.gameState == GameState::TimeUpWait) {
             pilot.tap(sf::Keyboard::Space);
             *stage = 3;
-        } else if (*stage == 3 && gameState == GameState::Intro && ++*waited > 5) {
+        } else if (*stage == 3 && game.gameState == GameState::Intro && ++*waited > 5) {
             keys.close();
             *stage = 4;
         }
         return true;
     };
-    s.reachedGoal = [](const Game& game) { return gameState == GameState::Intro && game.missionTimer == 0; };
+    s.reachedGoal = [](const TestGame& game) { return game.gameState == GameState::Intro && game.missionTimer == 0; };
+    return s;
+}
+
+// Played with a gamepad alone: the question, the story, walking, turning,
+// jumping, a long throw, the options (damage 2) and back to play.
+Scenario pad() {
+    Scenario s{"pad", 100000, 2000, [](unsigned from) { return from; }, nullptr, nullptr};
+    using J = sf::Joystick;
+    struct Move {
+        int frame;  // frames after play began
+        std::function<void(ScriptedInput&)> send;
+    };
+    auto button = [](unsigned b, bool down) { return [=](ScriptedInput& keys) { keys.padButton(b, down); }; };
+    auto axis = [](J::Axis a, float at) { return [=](ScriptedInput& keys) { keys.padMove(a, at); }; };
+    const std::vector<Move> moves = {
+        {3, axis(J::Y, -100)},  {13, axis(J::Y, -20)},  {15, axis(J::PovX, 100)}, {16, axis(J::PovX, 0)},
+        {18, axis(J::Y, -90)},  {24, axis(J::Y, 0)},    {26, button(0, true)},    {27, button(0, false)},
+        {32, button(3, true)},  {33, button(3, false)}, {42, button(7, true)},    {43, button(7, false)},
+        {45, axis(J::PovY, 100)}, {46, axis(J::PovY, 0)}, {48, axis(J::X, 100)},  {49, axis(J::X, 0)},
+        {51, axis(J::PovY, 100)}, {52, axis(J::PovY, 0)}, {54, axis(J::PovY, 100)}, {55, axis(J::PovY, 0)},
+        {57, axis(J::PovY, 100)}, {58, axis(J::PovY, 0)}, {60, axis(J::PovY, 100)}, {61, axis(J::PovY, 0)},
+        {63, button(0, true)},  {64, button(0, false)}, {70, axis(J::Y, -100)},   {76, axis(J::Y, 0)},
+    };
+    auto stage = std::make_shared<int>(0);
+    auto since = std::make_shared<long>(0);
+    s.act = [stage, since, moves](TestGame& game, Pilot&, ScriptedInput& keys, long) {
+        if (*stage == 0 && game.gameState == GameState::ChooseHero) {
+            keys.padButton(2, true);  // X: the girl
+            keys.padButton(2, false);
+            *stage = 1;
+        } else if (*stage == 1 && game.gameState == GameState::StoryWait) {
+            keys.padButton(0, true);
+            keys.padButton(0, false);
+            *stage = 2;
+        } else if (*stage == 2) {
+            ++*since;
+            for (const Move& move : moves)
+                if (move.frame == *since) move.send(keys);
+            if (*since > 90) {
+                keys.close();
+                *stage = 3;
+            }
+        }
+        return true;
+    };
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::Playing && game.heroIsGirl && game.player.ammo == 19 &&
+               game.ants[0].biteDamage == 2 && game.player.y < 137;
+    };
     return s;
 }
 
@@ -348,15 +410,18 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     sf::Int64 now = 0;
     SessionRecorder recorder;
     std::string error;
-    if (!recorder.open(path, header, error, [&now] { return sf::microseconds(now); })) {
+    if (!recorder.open(path, header, error)) {
         std::cerr << path << ": " << error << std::endl;
         std::exit(2);
     }
     std::srand(header.randSeed);
-    seedRandomUnit(header.unitSeed);
 
     ScriptedInput keys;
-    Game game(recorder.input(keys.input()));
+    AssetStore assets;
+    GameSeams seams;
+    seams.clock = recorder.clock([&now] { return sf::microseconds(now); });
+    seams.unitSeed = header.unitSeed;
+    TestGame game(assets, recorder.input(keys.input()), seams);
     if (!game.start()) std::exit(2);
     game.window.setVisible(false);
     recorder.endFrame();
@@ -384,7 +449,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup FILE [SEED]" << std::endl;
+        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad|newmission FILE [SEED]" << std::endl;
         return 2;
     }
     const std::string name = argv[1];
@@ -393,6 +458,8 @@ int main(int argc, char** argv) {
     else if (name == "eaten") scenario = eaten();
     else if (name == "options") scenario = options();
     else if (name == "timeup") scenario = timeUp();
+    else if (name == "pad") scenario = pad();
+    else if (name == "newmission") scenario = rescue(true);
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;

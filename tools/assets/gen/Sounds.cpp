@@ -90,7 +90,7 @@ double triangle(double phase) {
 
 }  // namespace
 
-std::vector<sf::Int16> stepSound() {
+std::vector<sf::Int16> sound() {
     // A soft scuff: low-passed noise over a short low thump.
     const std::size_t n = kSampleRate * 9 / 100;
     std::vector<double> wave(n);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             ok &= savePicture(iconPicture(size), folder + "/zorbelline.png");
         }
     }
-    ok &= saveSound(stepSound(), sounds + "step.wav");
+    ok &= saveSound(sound(), sounds + "step.wav");
     ok &= saveSound(explosionSound(), sounds + "Explosion.wav");
     ok &= saveSound(musicLoop(), sounds + "music.wav");
     return ok ? 0 : 1;

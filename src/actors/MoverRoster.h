@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <vector>
+
+class CityMap;
+class Player;
+class Hostage;
+class Ant;
+
+// Who stands in a cell, as MoverRoster::occupantAt answers.
+namespace Occupant {
+enum Value : int { Hero = 0, Hostage = 1, Grenade = 2, Ant = 3, Nobody = 4 };
+}
+
+// Who is in the present mission and where: the hero (with his grenade), the
+// hostage and the ants. The game owns one, the mission set-up fills it, and
+// every mover, the rules and the draw ask it who stands in a cell.
+class MoverRoster {
+public:
+    Player* hero = nullptr;
+    Hostage* hostage = nullptr;
+    std::vector<Ant>* ants = nullptr;
+
+    // How many ants are in play: every ant of the list.
+    int antCount() const;
+    // Who stands in the cell: Occupant::Hero, Hostage, Grenade (in flight), Ant or Nobody.
+    int occupantAt(int x, int y, int level) const;
+    // A person may walk into a cell with no block where nobody but the grenade stands.
+    bool openForPerson(const CityMap& city, int x, int y, int level) const;
+    // Every ant in the cell that is not stomped already becomes Stomped.
+    void hitAntsAt(int x, int y, int level);
+    // Shows the city from another view, every mover turned with it.
+    void turnView(CityMap& city, int view);
+    // Paints the city with every mover, back to front; every mover's sprite and
+    // frame counters change as if all of them were painted.
+    void draw(CityMap& city, sf::RenderTarget& target);
+};
+
+// True when the mover stands in the cell.
+template <typename Mover>
+bool standsIn(const Mover* mover, int x, int y, int level) {
+    return mover != nullptr && mover->x == x && mover->y == y && mover->level == level;
+}

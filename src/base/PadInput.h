@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Joystick.hpp>
+
+#include <array>
+#include <bitset>
+
+// What a gamepad does in the game, whatever its make: the left stick or the
+// D-pad gives the four directions; the buttons are named as SFML numbers them
+// on the usual pads (0 A, 1 B, 2 X, 3 Y, 7 Start).
+enum class PadControl { None, Up, Down, Left, Right, A, B, X, Y, Start };
+
+// A button, not a direction.
+inline bool isPadButton(PadControl control) { return control >= PadControl::A; }
+
+struct PadChange {
+    PadControl control = PadControl::None;
+    bool pressed = false;
+};
+
+// What one event did to the pads: a press, a release, both (a stick swung
+// from left to right in one move), or every release of a pad plugged out.
+struct PadChanges {
+    std::array<PadChange, 9> changes;
+    int count = 0;
+    // The control this event pressed, or None.
+    PadControl press() const;
+};
+
+// Turns the pads' events (buttons, axes, plugged in or out) into presses and
+// releases of the game's controls. A direction or button counts as held while
+// any pad holds it; a pad plugged out lets go of all it held.
+// The menu key a pad press stands for on the options and controls screens:
+// a direction, A for Return, B for Escape; Unknown for the rest.
+sf::Keyboard::Key menuKeyOf(PadControl control);
+
+class PadReader {
+public:
+    // Reads one event (any type; only joystick events change anything).
+    void read(const sf::Event& event);
+    // What the last event read did.
+    const PadChanges& last() const { return lastChanges; }
+
+private:
+    struct Pad {
+        std::array<int, sf::Joystick::AxisCount> zone{};  // -1, 0 or +1 per axis
+        std::bitset<sf::Joystick::ButtonCount> buttons;
+    };
+    bool held(PadControl control) const;
+
+    std::array<Pad, sf::Joystick::Count> pads;
+    PadChanges lastChanges;
+};

@@ -1,3 +1,0 @@
-#include "city/MoverRoster.h"
-
-MoverRoster moverRoster;

@@ -1,0 +1,224 @@
+#include "game/Game.h"
+
+#include "base/AssetFile.h"
+#include "base/Report.h"
+#include "game/Frame.h"
+#include "game/GameWindow.h"
+#include "game/Letterbox.h"
+#include "game/MissionSetup.h"
+
+namespace {
+
+constexpr float kGameZoom = 13.f;
+
+// Where each view shows in the 640 x 480 picture.
+const sf::FloatRect kMenuViewport(0.f, 0.f, 1.f, 1.f);
+const sf::FloatRect kGameViewport(0.05f, 0.1f, 0.9f, 0.65f);
+const sf::FloatRect kPanelViewport(0.05f, 0.8f, 0.9f, 0.15f);
+const sf::FloatRect kStatusViewport(0.05f, 0.f, 0.9f, 0.1f);
+
+std::vector<Ant> fiveAnts(AssetStore& assets, const GameTime& time) {
+    std::vector<Ant> ants;
+    ants.reserve(101);
+    const Ant first(assets, time), second(assets, time), third(assets, time), fourth(assets, time), fifth(assets, time);
+    for (const Ant* ant : {&first, &second, &third, &fourth, &fifth}) ants.push_back(*ant);
+    return ants;
+}
+
+}  // namespace
+
+Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
+    : assets(assets),
+      time(std::move(seams.clock)),
+      random(seams.unitSeed),
+      city(148, 148, assets),
+      grenade(assets),
+      player(assets),
+      hostage(assets),
+      ants(fiveAnts(assets, time)),
+      antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
+      secondClock(time),
+      input(std::move(input)) {
+    bindings.resetToDefaults();
+}
+
+bool Game::start() {
+    openGameWindow(window, false, windowedPlace);
+    if (!input.pollEvent) input = windowInput(window);
+    // Every event the game takes, wherever it takes it, moves the pads' state.
+    input.pollEvent = [poll = input.pollEvent, this](sf::Event& event) {
+        if (!poll(event)) return false;
+        pad.read(event);
+        return true;
+    };
+
+    if (!isRegularAssetFile("fonts/zxspectr.ttf") || !font.loadFromFile("fonts/zxspectr.ttf")) {
+        reportFontMissing();
+        return false;
+    }
+
+    menuView = window.getDefaultView();
+    gameView = window.getDefaultView();
+    gameView.setSize(576.f, 312.f);
+    gameView.setViewport(kGameViewport);
+    gameView.zoom(kGameZoom);
+
+    hud = std::make_unique<Hud>(font);
+    hud->setHeroSex(true);
+
+    panelView = window.getDefaultView();
+    panelView.move(-55.f, -55.f);
+    panelView.setSize(530.f, 370.f);
+    panelView.setViewport(kPanelViewport);
+    statusView = panelView;
+    statusView.setViewport(kStatusViewport);
+
+    screens = std::make_unique<MenuScreens>(font, assets);
+    messages = std::make_unique<EventMessages>(font, kGameZoom);
+
+    // Silent when the file is missing, or without a sound device.
+    if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
+    music.setLoop(true);
+    music.setVolume(static_cast<float>(screens->settings.volume));
+    music.play();
+
+    fitViewsToWindow();
+    secondClock.restart();
+    return true;
+}
+
+void Game::fitViewsToWindow() {
+    const sf::Vector2u size = window.getSize();
+    menuView.setViewport(letterboxed(kMenuViewport, size));
+    gameView.setViewport(letterboxed(kGameViewport, size));
+    panelView.setViewport(letterboxed(kPanelViewport, size));
+    statusView.setViewport(letterboxed(kStatusViewport, size));
+}
+
+void Game::step() {
+    assets.handOverDecoded();  // pictures decoded meanwhile become textures
+    fitViewsToWindow();  // the window may have been resized since the last frame
+    const int stateBefore = gameState;
+    messages->beginFrame();
+    switch (gameState) {
+        case GameState::Intro: intro(); break;
+        case GameState::ChooseHero: chooseHero(); break;
+        case GameState::Story: story(false); break;
+        case GameState::StoryWait: story(true); break;
+        case GameState::Playing: playing(); break;
+        case GameState::TryAgain:
+        case GameState::Rescued:
+        case GameState::Caught:
+        case GameState::HostageFound: pause(); break;
+        case GameState::ScoreCard: scoreCard(false); break;
+        case GameState::ScoreCardWait: scoreCard(true); break;
+        case GameState::Options: options(); break;
+        case GameState::Controls: controlsScreen(); break;
+        case GameState::TimeUp: timeUp(false); break;
+        case GameState::TimeUpWait: timeUp(true); break;
+        default: pumpEvents(window, input); break;
+    }
+    if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
+    if (frameDrawn) frameDrawn();
+    window.display();
+}
+
+bool Game::timedStateOver(int limit) {
+    frameCounter += 1;
+    if (frameCounter <= limit) return false;
+    frameCounter = 0;
+    return true;
+}
+
+MissionCast Game::missionCast() {
+    return {assets, time, city, roster, scent, random, grenade, player, hostage, ants, antStartCells};
+}
+
+void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending); }
+
+void Game::intro() {
+    pumpEvents(window, input);
+    beginFrame(window, menuView);
+    screens->drawIntroFrame(window);
+    if (!timedStateOver(33)) return;
+    bindings.resetToDefaults();
+    gameScore = 0;
+    rescuedCount = 0;
+    paralysedThisAttempt = 0;
+    missionTimer = 999;
+    hud->score = 0;
+    hud->rescued = 0;
+    gameState = GameState::ChooseHero;
+}
+
+void Game::chooseHero() {
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) window.close();
+        // The key state decides, whatever the event: G wins over B. On a pad, X is the girl, B the boy.
+        const PadControl padPress = pad.last().press();
+        if (padPress == PadControl::X || padPress == PadControl::B) {
+            heroIsGirl = padPress == PadControl::X;
+            setUpMission();
+            hud->setHeroSex(heroIsGirl);
+            gameState = GameState::Story;
+        } else if (input.isKeyPressed(sf::Keyboard::G)) {
+            heroIsGirl = true;
+            setUpMission();
+            hud->setHeroSex(true);
+            gameState = GameState::Story;
+        } else if (input.isKeyPressed(sf::Keyboard::B)) {
+            heroIsGirl = false;
+            setUpMission();
+            hud->setHeroSex(false);
+            gameState = GameState::Story;
+        }
+    }
+    beginFrame(window, menuView);
+    screens->drawQuestion(window);
+}
+
+int Game::takeKeyPresses() {
+    int presses = 0;
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) window.close();
+        // A pad button counts as a key; the stick and D-pad do not.
+        if (event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) ++presses;
+    }
+    return presses;
+}
+
+int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState) {
+    int presses = 0;
+    if (waiting)
+        presses = takeKeyPresses();
+    else
+        pumpEvents(window, input);  // keys pressed before the prompt shows are lost
+    beginFrame(window, menuView);
+    ((*screens).*drawScreen)(window);
+    if (waiting) {
+        screens->drawPrompt(window);
+    } else if (timedStateOver(10)) {
+        gameState = waitingState;
+    }
+    return presses;
+}
+
+void Game::story(bool waiting) {
+    if (promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait) > 0) gameState = GameState::Playing;
+}
+
+void Game::scoreCard(bool waiting) {
+    // Every key press sets up the next mission: two in one frame set it up twice.
+    for (int presses = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait); presses > 0;
+         --presses) {
+        setUpMission();
+        missionTimer = 999;
+        gameState = GameState::Playing;
+    }
+}
+
+void Game::timeUp(bool waiting) {
+    if (promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait) > 0) gameState = GameState::Intro;
+}

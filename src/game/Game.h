@@ -1,0 +1,150 @@
+#pragma once
+
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "actors/Ant.h"
+#include "actors/Grenade.h"
+#include "actors/Hostage.h"
+#include "actors/MoverRoster.h"
+#include "actors/Player.h"
+#include "actors/RandomUnit.h"
+#include "actors/ScentGrid.h"
+#include "base/AssetStore.h"
+#include "base/GameClock.h"
+#include "base/GameInput.h"
+#include "base/KeyBindings.h"
+#include "base/PadInput.h"
+#include "game/GameWindow.h"
+#include "game/MusicTrack.h"
+#include "city/CityMap.h"
+#include "game/GameState.h"
+#include "game/MissionSetup.h"
+#include "overlay/EventMessages.h"
+#include "overlay/Hud.h"
+#include "screens/ControlsInput.h"
+#include "screens/MenuScreens.h"
+
+// What makes one run differ from another, given from outside: where time is
+// read (empty: the real clock; a recorded session or a test gives its own)
+// and the seed of the ants' choices.
+struct GameSeams {
+    std::function<sf::Time()> clock;
+    unsigned int unitSeed = std::random_device{}();
+};
+
+// The whole game: every long-lived object, created once in this order and
+// destroyed in reverse, and the loop body that runs one frame of the current
+// state. main() drives it; tests step it frame by frame.
+class Game {
+public:
+    // Pictures and sounds come from `assets`, which outlives the game. Events
+    // and keyboard state come from the window unless `input` is given.
+    explicit Game(AssetStore& assets, GameInput input = GameInput(), GameSeams seams = GameSeams());
+
+    // Opens the window, loads the font and the music, builds the views and
+    // screens. False when the font cannot be loaded (nothing is drawn then).
+    bool start();
+    // One pass of the loop: the current state's branch, then the frame is shown.
+    void step();
+    bool isOpen() const { return window.isOpen(); }
+
+    // Where events and keyboard state come from from now on (a recording
+    // wraps the window's own; a replay gives the recorded ones).
+    void setInput(GameInput source) { input = std::move(source); }
+    // The window the game draws in.
+    sf::RenderWindow& renderWindow() { return window; }
+    // Called when a frame is drawn, just before it is shown (a recorded
+    // session takes its screenshots here).
+    void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
+    // Starts from the settings a recorded session began with.
+    void useSettings(const GameSettings& settings);
+
+    // The state a session ends in, as text (see GameReport.h).
+    friend std::string describeGameState(const Game& game);
+
+protected:
+    // Everything below is the game's own; tests and the test tools look in
+    // through one narrow, named seam (TestGame, beside the tests).
+
+    // The movers and what they share, as a mission set-up places them.
+    MissionCast missionCast();
+
+    AssetStore& assets;
+    GameTime time;
+    RandomUnit random;
+    ScentGrid scent;
+    MoverRoster roster;
+    KeyBindings bindings;
+    CityMap city;
+    Grenade grenade;
+    Player player;
+    Hostage hostage;
+    std::vector<Ant> ants;
+    std::vector<sf::Vector3i> antStartCells;
+    sf::RenderWindow window;
+    sf::Font font;
+    sf::View menuView;
+    sf::View gameView;
+    std::unique_ptr<Hud> hud;
+    sf::View panelView;
+    sf::View statusView;
+    // The windowed window's place, kept while the game plays in full screen.
+    WindowPlace windowedPlace;
+    bool playingFullscreen = false;
+    std::unique_ptr<MenuScreens> screens;
+    std::unique_ptr<EventMessages> messages;
+    MusicTrack music;
+    GameClock secondClock;
+
+    GameInput input;
+    // The gamepads' state, moved by every event the game takes.
+    PadReader pad;
+    std::function<void()> frameDrawn;  // empty in normal play
+
+    // Game-flow variables.
+    int gameState = GameState::Intro;
+    int frameCounter = 0;
+    int missionTimer = 999;
+    int gameScore = 0;
+    int rescuedCount = 0;
+    int paralysedThisAttempt = 0;
+    bool heroIsGirl = false;
+    bool greetingPending = true;
+    ControlsInputState controls;
+
+private:
+    // Counts a frame of a timed state; true (and the counter back at 0) when
+    // the state has run for limit + 1 frames.
+    bool timedStateOver(int limit);
+    void setUpMission();
+    // Takes every pending event; returns how many were key presses.
+    int takeKeyPresses();
+    // A screen shown for 11 frames, then with the "PRESS ANY KEY" prompt:
+    // returns the key presses taken while the prompt shows.
+    int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState);
+    void writeHudValues();
+    void showMessage(int n);
+    // Play resumes after a state that took the key events: the releases it
+    // took never reached the hero, so no key counts as held any more.
+    void forgetHeldKeys();
+
+    void intro();
+    void chooseHero();
+    void story(bool waiting);
+    void playing();
+    void pause();
+    void scoreCard(bool waiting);
+    void timeUp(bool waiting);
+    void options();
+    void controlsScreen();
+    void applySettings();
+    // Letterboxes every view into the window as it is now.
+    void fitViewsToWindow();
+};

@@ -1,0 +1,152 @@
+// One frame of play and the pauses around it: the movers run, the timer
+// counts, and the states the movers leave turn into messages, score and the
+// next game state.
+#include "actors/PlayInput.h"
+#include "game/Frame.h"
+#include "game/Game.h"
+
+namespace {
+
+using namespace EventMessage;
+
+// The inner square of the city: a hostage beyond it is out.
+bool insideCity(int x, int y) { return x >= 10 && x <= 138 && y >= 10 && y <= 138; }
+
+}  // namespace
+
+void Game::writeHudValues() {
+    hud->ammo = player.ammo;
+    hud->heroHealth = player.health;
+    hud->hostageHealth = hostage.health;
+    hud->setScanLit(player.scanLit);
+}
+
+void Game::showMessage(int n) { messages->show(window, n); }
+
+void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
+
+void Game::playing() {
+    if (handlePlayInput(window, input, bindings, player, city, pad)) gameState = GameState::Options;
+
+    if (city.viewChangeRequested) {
+        city.viewChangeRequested = false;
+        roster.turnView(city, city.requestedView);
+    }
+
+    player.update();
+    grenade.update();
+    hostage.update();
+    for (Ant& ant : ants) ant.update();
+    scent.decay(ants.front().scentDecayPercent);
+
+    if (secondClock.getElapsedTime().asSeconds() >= 1.0f) {
+        missionTimer -= 1;
+        hud->timeLeft = missionTimer;
+        secondClock.restart();
+    }
+
+    // The camera trails the hero by a frame: the sprite was placed by the last draw.
+    gameView.setCenter(player.sprite.getPosition());
+
+    beginFrame(window, panelView);
+    writeHudValues();
+    hud->drawPanel(window);
+    window.setView(statusView);
+    hud->drawStatus(window);
+    window.setView(gameView);
+    roster.draw(city, window);
+
+    // What happened this frame, in this order; the last state written wins.
+    if (hostage.state != HostageState::Waiting && greetingPending) {
+        greetingPending = false;
+        showMessage(Greeting);
+        gameState = GameState::HostageFound;
+    }
+    if (player.state == PlayerState::Eaten) {
+        showMessage(HeroEaten);
+        gameState = GameState::Caught;
+    } else if (player.state == PlayerState::Bitten) {
+        showMessage(HeroBitten);
+    }
+    if (hostage.state == HostageState::Eaten) {
+        showMessage(HostageEaten);
+        gameState = GameState::Caught;
+    } else if (hostage.state == HostageState::Bitten) {
+        showMessage(HostageBitten);
+    }
+    for (Ant& ant : ants) {
+        if (ant.state == AntState::Stomped) {
+            showMessage(AntParalysed);
+            ant.state = AntState::StompedCounted;
+            paralysedThisAttempt += 1;
+        } else if (ant.state == AntState::Blasted) {
+            showMessage(GoodShot);
+            ant.state = AntState::BlastedCounted;
+            paralysedThisAttempt += 1;
+        }
+    }
+    if (missionTimer == 0) {
+        // The game is over: ants paralysed in this last attempt still count.
+        gameScore += 10 * paralysedThisAttempt;
+        screens->livesSaved = rescuedCount;
+        screens->timeLeft = missionTimer;
+        screens->totalScore = gameScore;
+        gameState = GameState::TimeUp;
+    } else if (!insideCity(hostage.x, hostage.y)) {
+        showMessage(RescueBlink);
+        gameScore += missionTimer + 10 * paralysedThisAttempt;
+        hud->score = gameScore;
+        paralysedThisAttempt = 0;
+        rescuedCount += 1;
+        gameState = GameState::Rescued;
+    }
+}
+
+void Game::pause() {
+    const int state = gameState;
+    pumpEvents(window, input);
+    gameView.setCenter(player.sprite.getPosition());
+    beginFrame(window, gameView);
+    roster.draw(city, window);
+    switch (state) {
+        case GameState::HostageFound: showMessage(Greeting); break;
+        case GameState::Caught:
+            if (player.state == PlayerState::Eaten) showMessage(HeroEaten);
+            if (hostage.state == HostageState::Eaten) showMessage(HostageEaten);
+            break;
+        case GameState::TryAgain: showMessage(TryAgainBlink); break;
+        case GameState::Rescued: showMessage(RescueBlink); break;
+        default: break;
+    }
+    window.setView(panelView);
+    writeHudValues();
+    hud->drawPanel(window);
+    window.setView(statusView);
+    hud->drawStatus(window);
+
+    if (state == GameState::HostageFound) {
+        // The hero must not walk on by itself when play resumes.
+        player.state = PlayerState::Standing;
+        forgetHeldKeys();
+    }
+
+    const int limit = (state == GameState::Caught || state == GameState::TryAgain) ? 5 : 10;
+    if (!timedStateOver(limit)) return;
+    switch (state) {
+        case GameState::HostageFound: gameState = GameState::Playing; break;
+        case GameState::Caught:
+            paralysedThisAttempt = 0;
+            setUpMission();
+            gameState = GameState::TryAgain;
+            break;
+        case GameState::TryAgain: gameState = GameState::Playing; break;
+        case GameState::Rescued:
+            screens->timeLeft = missionTimer;
+            screens->totalScore = gameScore;
+            screens->livesSaved = rescuedCount;
+            hud->rescued = rescuedCount;
+            gameState = GameState::ScoreCard;
+            break;
+        default: break;
+    }
+}

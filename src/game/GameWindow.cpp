@@ -1,0 +1,47 @@
+#include "game/GameWindow.h"
+
+#include <algorithm>
+
+#include "game/WindowIcon.h"
+
+WindowPlace keptOnScreen(WindowPlace place, sf::Vector2u screen) {
+    place.size.x = std::max(1u, std::min(place.size.x, screen.x));
+    place.size.y = std::max(1u, std::min(place.size.y, screen.y));
+    const int roomX = static_cast<int>(screen.x - place.size.x);
+    const int roomY = static_cast<int>(screen.y - place.size.y);
+    place.position.x = std::clamp(place.position.x, 0, roomX);
+    place.position.y = std::clamp(place.position.y, 0, roomY);
+    return place;
+}
+
+WindowPlace placeOf(const sf::Window& window) {
+    WindowPlace place;
+    place.position = window.getPosition();
+    place.size = window.getSize();
+    place.placed = true;
+    return place;
+}
+
+void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace& windowed) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    if (fullscreen) {
+        // The desktop's own mode: a mode of the game's choosing may not exist on
+        // this screen; the picture is letterboxed into whatever shape it has.
+        window.create(desktop, "Zorbelline", sf::Style::Fullscreen);
+    } else if (!windowed.placed) {
+        window.create(sf::VideoMode(windowed.size.x, windowed.size.y, 32), "Zorbelline", sf::Style::Default);
+        // Where the system put it, unless that reaches past the screen (as it
+        // can without a window manager): then centred.
+        const sf::Vector2u screen(desktop.width, desktop.height);
+        const WindowPlace given = placeOf(window);
+        if (keptOnScreen(given, screen).position != given.position)
+            window.setPosition({std::max(0, static_cast<int>(screen.x) - static_cast<int>(given.size.x)) / 2,
+                                std::max(0, static_cast<int>(screen.y) - static_cast<int>(given.size.y)) / 2});
+    } else {
+        const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height});
+        window.create(sf::VideoMode(place.size.x, place.size.y, 32), "Zorbelline", sf::Style::Default);
+        window.setPosition(place.position);
+    }
+    setWindowIcon(window);
+    window.setFramerateLimit(10);
+}

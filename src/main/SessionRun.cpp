@@ -1,0 +1,138 @@
+#include "main/SessionRun.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <random>
+
+#include "base/Report.h"
+#include "game/Game.h"
+#include "game/GameReport.h"
+#include "main/ExitStatus.h"
+#include "session/SessionRecorder.h"
+#include "session/SessionReplay.h"
+
+namespace {
+
+const char* const kGameVersion = ZORB_GAME_VERSION;
+
+void complain(const std::string& path, const std::string& message) { reportProblem(path + ": " + message); }
+
+// Saves the frames asked for with --shots, as drawn, before they are shown.
+void saveShots(Game& game, const CommandLineOptions& options, const long& frame) {
+    if (options.shotsFolder.empty()) return;
+    game.onFrameDrawn([&game, &options, &frame] {
+        if (options.shotFrames.count(frame) == 0) return;
+        const sf::RenderWindow& window = game.renderWindow();
+        sf::Texture picture;
+        if (!picture.create(window.getSize().x, window.getSize().y)) return;
+        picture.update(window);
+        picture.copyToImage().saveToFile(options.shotsFolder + "/frame-" + std::to_string(frame) + ".png");
+    });
+}
+
+// Says once that the recording stopped; the game plays on.
+void tellWhenStopped(const SessionRecorder& recorder, const std::string& path, bool& told) {
+    if (told || recorder.stopReason().empty()) return;
+    complain(path, "the recording stopped at " + recorder.stopReason() +
+                       "; the game plays on, the file keeps the frames before (exit status " +
+                       std::to_string(ExitStatus::RecordingStopped) + ")");
+    told = true;
+}
+
+void printState(const Game& game, long frame) {
+    std::cout << "frames " << frame << "\n" << describeGameState(game) << std::flush;
+}
+
+}  // namespace
+
+int recordSession(const CommandLineOptions& options, AssetStore& assets) {
+    SessionHeader header;
+    header.gameVersion = kGameVersion;
+    header.randSeed = static_cast<uint32_t>(std::time(nullptr));
+    header.unitSeed = std::random_device{}();
+    SessionRecorder recorder;
+    std::string error;
+    if (!recorder.open(options.recordFile, header, error)) {
+        complain(options.recordFile, error);
+        return ExitStatus::BadInput;
+    }
+    std::srand(header.randSeed);
+
+    long frame = 0;
+    const sf::Clock realClock;
+    GameSeams seams;
+    seams.clock = recorder.clock([&realClock] { return realClock.getElapsedTime(); });
+    seams.unitSeed = header.unitSeed;
+    Game game(assets, GameInput(), seams);
+    game.setInput(recorder.input(windowInput(game.renderWindow())));
+    if (!game.start()) return ExitStatus::NoFont;
+    saveShots(game, options, frame);
+    bool told = false;
+    recorder.endFrame();
+    tellWhenStopped(recorder, options.recordFile, told);
+    while (game.isOpen()) {
+        ++frame;
+        game.step();
+        recorder.endFrame();
+        tellWhenStopped(recorder, options.recordFile, told);
+    }
+    recorder.finish();
+    tellWhenStopped(recorder, options.recordFile, told);
+    if (options.check) printState(game, frame);
+    return told ? ExitStatus::RecordingStopped : ExitStatus::Ok;
+}
+
+int replaySession(const CommandLineOptions& options, AssetStore& assets) {
+    const std::string& path = options.replayFile;
+    RecordedSession session;
+    std::string error;
+    if (!loadSession(path, session, error)) {
+        complain(path, error);
+        return ExitStatus::BadInput;
+    }
+    if (session.header.gameVersion != kGameVersion)
+        complain(path, "recorded by version " + session.header.gameVersion + " of the game, this is " + kGameVersion);
+    std::srand(session.header.randSeed);
+
+    SessionReplay replay(session);
+    long frame = 0;
+    replay.beginFrame(0);
+    GameSeams seams;
+    seams.clock = replay.clock();
+    seams.unitSeed = session.header.unitSeed;
+    Game game(assets, GameInput(), seams);
+    game.setInput(replay.input(game.renderWindow(), !options.check));
+    if (!game.start()) return ExitStatus::NoFont;
+    replay.endFrame();
+    game.useSettings(session.header.settings);
+    if (options.check) game.renderWindow().setVisible(false);
+    saveShots(game, options, frame);
+    const bool unlimited = options.fast || options.check;
+    while (replay.stop() == SessionReplay::Stop::None && frame + 1 < static_cast<long>(replay.frameCount()) &&
+           game.isOpen()) {
+        ++frame;
+        if (unlimited) game.renderWindow().setFramerateLimit(0);
+        replay.beginFrame(static_cast<std::size_t>(frame));
+        game.step();
+        replay.endFrame();
+    }
+    switch (replay.stop()) {
+        case SessionReplay::Stop::Diverged:
+            complain(path, "this game plays the session differently: " + replay.stopReason());
+            return ExitStatus::ReplayDiverged;
+        case SessionReplay::Stop::CutOff:
+            complain(path, replay.stopReason() + ", where the recording game was killed or crashed");
+            break;
+        case SessionReplay::Stop::None:
+            if (!session.ended && game.isOpen() && session.lastFramePartial)
+                complain(path, "the recording stops inside frame " + std::to_string(frame) +
+                                   ", where the recording game was killed or crashed; the replay got through it");
+            else if (!session.ended && game.isOpen())
+                complain(path, "the recording ends after frame " + std::to_string(frame) +
+                                   " without its end mark (the recording game was killed or crashed there)");
+            break;
+    }
+    if (options.check) printState(game, frame);
+    return ExitStatus::Ok;
+}

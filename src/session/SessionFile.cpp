@@ -1,0 +1,430 @@
+#include "session/SessionFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const char kMagic[] = "ZORBSESS";
+constexpr std::size_t kMagicSize = 8;
+
+void putVarint(std::string& out, uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<char>((value & 0x7f) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<char>(value));
+}
+
+uint64_t zigzag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63); }
+int64_t unzigzag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1); }
+
+bool isKeyEvent(int type) { return type == sf::Event::KeyPressed || type == sf::Event::KeyReleased; }
+bool isPadEvent(int type) { return type >= sf::Event::JoystickButtonPressed && type <= sf::Event::JoystickDisconnected; }
+bool isPadButtonEvent(int type) {
+    return type == sf::Event::JoystickButtonPressed || type == sf::Event::JoystickButtonReleased;
+}
+
+// Reads bytes front to back; every read says whether the bytes were there.
+struct Reader {
+    const char* at;
+    const char* end;
+
+    std::size_t left() const { return static_cast<std::size_t>(end - at); }
+    bool byte(uint8_t& value) {
+        if (at == end) return false;
+        value = static_cast<uint8_t>(*at++);
+        return true;
+    }
+    bool varint(uint64_t& value) {
+        value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t b;
+            if (!byte(b)) return false;
+            value |= static_cast<uint64_t>(b & 0x7f) << shift;
+            if ((b & 0x80) == 0) return true;
+        }
+        return false;
+    }
+    bool float32(float& value) {
+        if (left() < 4) return false;
+        uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(*at++)) << (8 * i);
+        std::memcpy(&value, &bits, 4);
+        return true;
+    }
+};
+
+// A key code as written (code + 1): Unknown (-1) or one of SFML's keys.
+bool keyByte(Reader& in, int8_t& key) {
+    uint8_t b;
+    if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
+    key = static_cast<int8_t>(b - 1);
+    return true;
+}
+
+// The pad part of a version 2 pad event; false when it is out of range.
+bool readPadEvent(Reader& in, SessionItem& item) {
+    if (!in.byte(item.pad) || item.pad >= sf::Joystick::Count) return false;
+    if (isPadButtonEvent(item.eventType)) return in.byte(item.padInput) && item.padInput < sf::Joystick::ButtonCount;
+    if (item.eventType != sf::Event::JoystickMoved) return true;
+    return in.byte(item.padInput) && item.padInput < sf::Joystick::AxisCount && in.float32(item.position) &&
+           item.position >= -100.f && item.position <= 100.f;
+}
+
+void appendPadEvent(std::string& payload, const SessionItem& item) {
+    payload.push_back(static_cast<char>(item.pad));
+    if (isPadButtonEvent(item.eventType)) payload.push_back(static_cast<char>(item.padInput));
+    if (item.eventType != sf::Event::JoystickMoved) return;
+    payload.push_back(static_cast<char>(item.padInput));
+    uint32_t bits;
+    std::memcpy(&bits, &item.position, 4);
+    for (int i = 0; i < 4; ++i) payload.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+}
+
+// A frame's payload back into items; false at anything out of place. Time
+// readings stay within what the game's clock can read (0 to kMaxSessionMicros),
+// checked before they are added up, so that no sum can overflow.
+bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t& lastMicros, uint64_t version) {
+    Reader in{data, data + size};
+    while (in.left() > 0) {
+        SessionItem item;
+        uint8_t kind;
+        in.byte(kind);
+        item.kind = static_cast<SessionItem::Kind>(kind);
+        switch (kind) {
+            case SessionItem::Event:
+                if (!in.byte(item.eventType) || item.eventType >= sf::Event::Count) return false;
+                if (isKeyEvent(item.eventType)) {
+                    if (!keyByte(in, item.key)) return false;
+                    if (!in.byte(item.modifiers) || item.modifiers > 15) return false;
+                }
+                if (isPadEvent(item.eventType)) {
+                    if (version < 2)
+                        item.pad = sf::Joystick::Count;  // no pad data was kept
+                    else if (!readPadEvent(in, item))
+                        return false;
+                }
+                break;
+            case SessionItem::NoEvent: break;
+            case SessionItem::KeyUp:
+            case SessionItem::KeyDown:
+                if (!keyByte(in, item.key)) return false;
+                break;
+            case SessionItem::Time: {
+                uint64_t raw;
+                if (!in.varint(raw)) return false;
+                const int64_t delta = unzigzag(raw);
+                if (delta > kMaxSessionMicros - lastMicros || delta < -lastMicros) return false;
+                lastMicros += delta;
+                item.micros = lastMicros;
+                break;
+            }
+            default: return false;
+        }
+        items.push_back(item);
+    }
+    return true;
+}
+
+// Settings as the options screen sets them: the volume in steps of 10.
+bool settingsTheGameCanHave(uint64_t volume, uint64_t damage, uint64_t radius, uint64_t fullscreen) {
+    return volume <= 100 && volume % 10 == 0 && damage <= 20 && radius <= 3 && fullscreen <= 1;
+}
+
+// A version as the game writes it: a short line of printable characters.
+bool plainVersion(const char* text, std::size_t size) {
+    if (size > 64) return false;
+    for (std::size_t i = 0; i < size; ++i)
+        if (text[i] < 0x20 || text[i] > 0x7e) return false;
+    return true;
+}
+
+bool readHeader(const char* data, std::size_t size, SessionHeader& header) {
+    Reader in{data, data + size};
+    uint64_t length, randSeed, unitSeed, volume, damage, radius, fullscreen;
+    if (!in.varint(length) || length > in.left() || !plainVersion(in.at, static_cast<std::size_t>(length))) return false;
+    header.gameVersion.assign(in.at, static_cast<std::size_t>(length));
+    in.at += length;
+    if (!in.varint(randSeed) || !in.varint(unitSeed) || !in.varint(volume) || !in.varint(damage) ||
+        !in.varint(radius) || !in.varint(fullscreen) || in.left() != 0)
+        return false;
+    if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || !settingsTheGameCanHave(volume, damage, radius, fullscreen))
+        return false;
+    header.randSeed = static_cast<uint32_t>(randSeed);
+    header.unitSeed = static_cast<uint32_t>(unitSeed);
+    header.settings.volume = static_cast<int>(volume);
+    header.settings.damage = static_cast<int>(damage);
+    header.settings.radius = static_cast<int>(radius);
+    header.settings.fullscreen = fullscreen == 1;
+    return true;
+}
+
+std::string frameName(std::size_t index) { return "frame " + std::to_string(index); }
+
+}  // namespace
+
+sf::Event SessionItem::toEvent() const {
+    sf::Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = static_cast<sf::Event::EventType>(eventType);
+    if (isKeyEvent(eventType)) {
+        event.key.code = static_cast<sf::Keyboard::Key>(key);
+        event.key.alt = (modifiers & 1) != 0;
+        event.key.control = (modifiers & 2) != 0;
+        event.key.shift = (modifiers & 4) != 0;
+        event.key.system = (modifiers & 8) != 0;
+    }
+    if (isPadEvent(eventType)) {
+        // Every pad event starts with the pad's number.
+        event.joystickButton.joystickId = pad;
+        if (isPadButtonEvent(eventType)) event.joystickButton.button = padInput;
+        if (eventType == sf::Event::JoystickMoved) {
+            event.joystickMove.axis = static_cast<sf::Joystick::Axis>(padInput);
+            event.joystickMove.position = position;
+        }
+    }
+    return event;
+}
+
+SessionItem SessionItem::fromEvent(const sf::Event& event) {
+    SessionItem item;
+    item.kind = Event;
+    item.eventType = static_cast<uint8_t>(event.type);
+    if (isKeyEvent(event.type)) {
+        item.key = static_cast<int8_t>(event.key.code);
+        item.modifiers = static_cast<uint8_t>((event.key.alt ? 1 : 0) | (event.key.control ? 2 : 0) |
+                                              (event.key.shift ? 4 : 0) | (event.key.system ? 8 : 0));
+    }
+    if (isPadEvent(event.type)) {
+        item.pad = static_cast<uint8_t>(event.joystickButton.joystickId);
+        if (isPadButtonEvent(event.type)) item.padInput = static_cast<uint8_t>(event.joystickButton.button);
+        if (event.type == sf::Event::JoystickMoved) {
+            item.padInput = static_cast<uint8_t>(event.joystickMove.axis);
+            item.position = event.joystickMove.position;
+        }
+    }
+    return item;
+}
+
+namespace sessionBytes {
+
+uint32_t checksum(char tag, const char* payload, std::size_t size) {
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](char c) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 16777619u;
+    };
+    mix(tag);
+    for (std::size_t i = 0; i < size; ++i) mix(payload[i]);
+    return hash;
+}
+
+std::string fileStart() {
+    std::string out(kMagic, kMagicSize);
+    putVarint(out, kSessionFormatVersion);
+    return out;
+}
+
+std::string record(char tag, const std::string& payload) {
+    std::string out(1, tag);
+    putVarint(out, payload.size());
+    out += payload;
+    const uint32_t sum = checksum(tag, payload.data(), payload.size());
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+    return out;
+}
+
+std::string header(const SessionHeader& header) {
+    std::string payload;
+    putVarint(payload, header.gameVersion.size());
+    payload += header.gameVersion;
+    putVarint(payload, header.randSeed);
+    putVarint(payload, header.unitSeed);
+    putVarint(payload, static_cast<uint64_t>(header.settings.volume));
+    putVarint(payload, static_cast<uint64_t>(header.settings.damage));
+    putVarint(payload, static_cast<uint64_t>(header.settings.radius));
+    putVarint(payload, header.settings.fullscreen ? 1 : 0);
+    return record('H', payload);
+}
+
+void appendItem(std::string& payload, const SessionItem& item, int64_t& lastMicros) {
+    payload.push_back(static_cast<char>(item.kind));
+    switch (item.kind) {
+        case SessionItem::Event:
+            payload.push_back(static_cast<char>(item.eventType));
+            if (isKeyEvent(item.eventType)) {
+                payload.push_back(static_cast<char>(item.key + 1));
+                payload.push_back(static_cast<char>(item.modifiers));
+            }
+            if (isPadEvent(item.eventType)) appendPadEvent(payload, item);
+            break;
+        case SessionItem::KeyUp:
+        case SessionItem::KeyDown: payload.push_back(static_cast<char>(item.key + 1)); break;
+        case SessionItem::Time:
+            putVarint(payload, zigzag(item.micros - lastMicros));
+            lastMicros = item.micros;
+            break;
+        default: break;
+    }
+}
+
+std::string end(uint64_t frameCount) {
+    std::string payload;
+    putVarint(payload, frameCount);
+    return record('X', payload);
+}
+
+}  // namespace sessionBytes
+
+namespace {
+
+std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// The whole file, when it is a regular file no larger than a session can be.
+// It is opened without waiting (a named pipe with no writer would block) and
+// judged by what was opened, so that nothing is read from a pipe, a device
+// (/dev/zero never ends) or a folder.
+bool readSessionFile(const std::string& path, std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemError("cannot open it");
+        return false;
+    }
+    struct stat info {};
+    bool fine = ::fstat(fd, &info) == 0;
+    if (!fine) error = systemError("cannot read it");
+    if (fine && !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? "a folder, not a session file" : "not a regular file (a pipe or a device?)";
+        fine = false;
+    }
+    if (fine && static_cast<uint64_t>(info.st_size) > kMaxSessionBytes) {
+        error = "larger (" + std::to_string(info.st_size) + " bytes) than any session the game records (" +
+                std::to_string(kMaxSessionBytes) + " bytes)";
+        fine = false;
+    }
+    // Read up to one byte beyond the limit: a file that grows meanwhile is refused too.
+    bytes.clear();
+    char chunk[1 << 16];
+    while (fine) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = systemError("cannot read it");
+            fine = false;
+        } else if (got == 0) {
+            break;
+        } else if (bytes.size() + static_cast<std::size_t>(got) > kMaxSessionBytes) {
+            error = "larger than any session the game records (" + std::to_string(kMaxSessionBytes) + " bytes)";
+            fine = false;
+        } else {
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return fine;
+}
+
+}  // namespace
+
+bool loadSession(const std::string& path, RecordedSession& session, std::string& error) {
+    std::string bytes;
+    return readSessionFile(path, bytes, error) && readSession(bytes, session, error);
+}
+
+bool readSession(const std::string& bytes, RecordedSession& session, std::string& error) {
+    if (bytes.empty()) {
+        error = "the file is empty, not a recorded session";
+        return false;
+    }
+    Reader in{bytes.data(), bytes.data() + bytes.size()};
+    if (bytes.size() < kMagicSize || bytes.compare(0, kMagicSize, kMagic) != 0) {
+        error = "not a Zorbelline session file";
+        return false;
+    }
+    in.at += kMagicSize;
+    uint64_t version;
+    if (!in.varint(version)) {
+        error = "truncated: the file ends in its first bytes";
+        return false;
+    }
+    if (version < static_cast<uint64_t>(kOldestSessionFormatVersion) ||
+        version > static_cast<uint64_t>(kSessionFormatVersion)) {
+        error = "session format version " + std::to_string(version) + ", this game reads versions " +
+                std::to_string(kOldestSessionFormatVersion) + " to " + std::to_string(kSessionFormatVersion);
+        return false;
+    }
+
+    session = RecordedSession();
+    bool headerRead = false;
+    int64_t lastMicros = 0;
+    while (in.left() > 0) {
+        const std::size_t offset = static_cast<std::size_t>(in.at - bytes.data());
+        if (session.ended || session.lastFramePartial) {
+            error = "corrupt: bytes after the end of the session (byte " + std::to_string(offset) + ")";
+            return false;
+        }
+        uint8_t tag;
+        in.byte(tag);
+        if (std::strchr("HFPX", tag) == nullptr || tag == 0) {
+            error = "corrupt: unknown record at byte " + std::to_string(offset);
+            return false;
+        }
+        const std::string where = tag == 'H' ? "the header" : tag == 'X' ? "the end mark" : frameName(session.frames.size());
+        uint64_t length;
+        // Compared without adding to `length`: a length near 2^64 would wrap round.
+        if (!in.varint(length) || in.left() < 4 || length > in.left() - 4) {
+            error = "truncated: the file ends inside " + where;
+            return false;
+        }
+        const char* payload = in.at;
+        in.at += length;
+        uint32_t stored = 0;
+        for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(static_cast<uint8_t>(*in.at++)) << (8 * i);
+        if (stored != sessionBytes::checksum(static_cast<char>(tag), payload, length)) {
+            error = "corrupt: checksum mismatch in " + where;
+            return false;
+        }
+        if ((tag == 'H') == headerRead) {
+            error = headerRead ? "corrupt: a second header at byte " + std::to_string(offset)
+                               : "corrupt: no header at byte " + std::to_string(offset);
+            return false;
+        }
+        if (tag == 'H') {
+            if (!readHeader(payload, length, session.header)) {
+                error = "corrupt: bad header";
+                return false;
+            }
+            headerRead = true;
+        } else if (tag == 'X') {
+            Reader count{payload, payload + length};
+            uint64_t frames;
+            if (!count.varint(frames) || count.left() != 0 || frames != session.frames.size()) {
+                error = "corrupt: the end mark does not match the " + std::to_string(session.frames.size()) +
+                        " frames read";
+                return false;
+            }
+            session.ended = true;
+        } else {
+            session.frames.emplace_back();
+            if (!readItems(payload, length, session.frames.back(), lastMicros, version)) {
+                error = "corrupt: bad entry in " + where;
+                return false;
+            }
+            session.lastFramePartial = tag == 'P';
+        }
+    }
+    if (!headerRead) {
+        error = "truncated: the file ends before the header";
+        return false;
+    }
+    if (session.frames.empty()) {
+        error = "truncated: the session has no frames";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "screens/MenuScreens.h"
+
+// The seam through which tests look at the screens' own parts: where each
+// text, bar and picture stands and what it shows.
+class TestMenuScreens : public MenuScreens {
+public:
+    using MenuScreens::MenuScreens;
+
+    using MenuScreens::drawPanel;
+    using MenuScreens::refreshValueLines;
+    using MenuScreens::refreshOptionLines;
+
+    using MenuScreens::assets;
+    using MenuScreens::font;
+    using MenuScreens::characterSize;
+    using MenuScreens::panelBackground;
+    using MenuScreens::panelOuterFrame;
+    using MenuScreens::panelInnerFrame;
+    using MenuScreens::titleBar;
+    using MenuScreens::titleText;
+    using MenuScreens::scoreCardHeading;
+    using MenuScreens::livesLine;
+    using MenuScreens::timeLine;
+    using MenuScreens::scoreLine;
+    using MenuScreens::successLine1;
+    using MenuScreens::successLine2;
+    using MenuScreens::successLine3;
+    using MenuScreens::timeUpHeading;
+    using MenuScreens::timeUpLine1;
+    using MenuScreens::timeUpLine2;
+    using MenuScreens::promptBar;
+    using MenuScreens::promptText;
+    using MenuScreens::introTextures;
+    using MenuScreens::introSprites;
+    using MenuScreens::introIndex;
+    using MenuScreens::questionBar;
+    using MenuScreens::questionText;
+    using MenuScreens::storyTexture;
+    using MenuScreens::storySprite;
+    using MenuScreens::storyLines;
+    using MenuScreens::volumeLine;
+    using MenuScreens::damageLine;
+    using MenuScreens::radiusLine;
+    using MenuScreens::fullscreenLine;
+    using MenuScreens::controlLine;
+    using MenuScreens::returnLine;
+    using MenuScreens::exitLine;
+    using MenuScreens::optionsMarker;
+    using MenuScreens::controlsRowText;
+    using MenuScreens::controlsMarker;
+};
