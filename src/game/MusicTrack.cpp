@@ -1,4 +1,4 @@
-#include "app/MusicTrack.h"
+#include "game/MusicTrack.h"
 
 bool MusicTrack::openFromFile(const std::string& path) {
     if (!music) {

@@ -1,4 +1,4 @@
-#include "app/SoundDevice.h"
+#include "main/SoundDevice.h"
 
 #include <AL/alc.h>
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/DisplayCheck.h"
+#include "main/DisplayCheck.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/SessionFile.h"
+#include "session/SessionFile.h"
 
 namespace {
 

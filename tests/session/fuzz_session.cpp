@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/SessionFile.h"
+#include "session/SessionFile.h"
 
 namespace {
 
