@@ -101,3 +101,7 @@ void PadReader::read(const sf::Event& event) {
                 lastChanges.changes[lastChanges.count++] = {kAllControls[i], pressed};
         }
 }
+
+bool menuKeyHeld(sf::Keyboard::Key key, PadControl padPress, GameInput& input) {
+    return padPress != PadControl::None ? key == menuKeyOf(padPress) : input.isKeyPressed(key);
+}

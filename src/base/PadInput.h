@@ -6,6 +6,8 @@
 #include <array>
 #include <bitset>
 
+#include "base/GameInput.h"
+
 // What a gamepad does in the game, whatever its make: the left stick or the
 // D-pad gives the four directions; the buttons are named as SFML numbers them
 // on the usual pads (0 A, 1 B, 2 X, 3 Y, 7 Start).
@@ -34,6 +36,9 @@ struct PadChanges {
 // The menu key a pad press stands for on the options and controls screens:
 // a direction, A for Return, B for Escape; Unknown for the rest.
 sf::Keyboard::Key menuKeyOf(PadControl control);
+// Whether a menu key counts as held at an event: a pad press holds only the
+// key it stands for; any other event leaves the answer to the keyboard.
+bool menuKeyHeld(sf::Keyboard::Key key, PadControl padPress, GameInput& input);
 
 class PadReader {
 public:

@@ -2,12 +2,12 @@
 
 #include <AL/alc.h>
 
-#include <cstdio>
+#include "base/Report.h"
 
 bool soundDeviceOpens() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {
-        std::fprintf(stderr, "zorbelline: no sound device; playing without sound\n");
+        reportProblem("no sound device; playing without sound");
         return false;
     }
     alcCloseDevice(device);

@@ -35,9 +35,7 @@ ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings,
         return ControlsOutcome::Stay;
     }
 
-    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
-        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
-    };
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) { return menuKeyHeld(key, padPress, input); };
     if (isKeyPressed(sf::Keyboard::Up)) {
         screens.moveControlsMarker(wrapAround(screens.controlsSelection - 1, rowCount));
     } else if (isKeyPressed(sf::Keyboard::Down)) {

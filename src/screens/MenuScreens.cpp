@@ -17,6 +17,9 @@ const char* const introFiles[] = {"images/intro_white.png", "images/intro_cyan.p
 
 const char* const storyFile = "images/story.png";
 
+// The gamepad's controls, as the controls screen lists them.
+const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START OPTIONS"};
+
 // A screen's picture may still be decoding when the screen first shows: wait
 // for its pixels, then show the whole picture.
 void showWhole(AssetStore& assets, sf::Sprite& sprite, const char* file) { sprite.setTexture(assets.ready(file), true); }
@@ -102,6 +105,9 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets)
 
     setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
     setText(controlsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 67);
+    // Below the rows, two rows down: what a gamepad's controls do.
+    for (int line = 0; line < 2; ++line)
+        setText(padHelp[line], gameFont, kPadHelp[line], cs, darkBlue, 97, static_cast<float>(17 * (15 + line) + 99));
 }
 
 void MenuScreens::refreshValueLines() {
@@ -218,6 +224,7 @@ void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, b
         }
     }
     target.draw(controlsMarker);
+    for (const sf::Text& line : padHelp) target.draw(line);
 }
 
 void MenuScreens::moveOptionsMarker(int line) {

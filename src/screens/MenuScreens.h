@@ -93,4 +93,5 @@ protected:
 
     sf::Text controlsRowText;
     sf::Text controlsMarker;
+    std::array<sf::Text, 2> padHelp;  // the gamepad's controls, under the rows
 };

@@ -23,10 +23,7 @@ void adjustSetting(GameSettings& settings, int line, int step) {
 OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadControl padPress) {
     // The keyboard's state is read, not the event's key: whatever the event,
     // the first of these keys that is held acts. A pad press holds its own key only.
-    const sf::Keyboard::Key padKey = menuKeyOf(padPress);
-    const auto isKeyPressed = [&](sf::Keyboard::Key key) {
-        return padPress != PadControl::None ? key == padKey : input.isKeyPressed(key);
-    };
+    const auto isKeyPressed = [&](sf::Keyboard::Key key) { return menuKeyHeld(key, padPress, input); };
     if (isKeyPressed(sf::Keyboard::Up)) {
         screens.moveOptionsMarker(wrapAround(screens.optionsSelection - 1, optionLineCount));
     } else if (isKeyPressed(sf::Keyboard::Down)) {

@@ -318,4 +318,19 @@ TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
     }
 }
 
+// Two rows under RETURN the screen lists what a gamepad's controls do; the
+// row between stays empty.
+TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRows) {
+    EXPECT_EQ(screens.padHelp[0].getString(), "PAD: STICK WALKS  A JUMPS");
+    EXPECT_EQ(screens.padHelp[1].getString(), "X/Y THROW  START OPTIONS");
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    Canvas canvas;
+    screens.drawControls(canvas.texture, bindings, false);
+    const sf::Image image = canvas.image();
+    EXPECT_FALSE(rowHasColour(image, 14, darkBlue));
+    EXPECT_TRUE(rowHasColour(image, 15, darkBlue));
+    EXPECT_TRUE(rowHasColour(image, 16, darkBlue));
+}
+
 } // namespace

@@ -50,4 +50,5 @@ public:
     using MenuScreens::optionsMarker;
     using MenuScreens::controlsRowText;
     using MenuScreens::controlsMarker;
+    using MenuScreens::padHelp;
 };
