@@ -32,7 +32,7 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
-#include "main/SoundDevice.h"
+#include "base/SoundDevice.h"
 #include "support/TestGame.h"
 #include "support/LiteralDraw.h"
 #include "support/ScriptedInput.h"

@@ -2,6 +2,7 @@
 
 #include "base/AssetFile.h"
 #include "base/Report.h"
+#include "base/SoundDevice.h"
 #include "game/Frame.h"
 #include "game/GameWindow.h"
 #include "game/Letterbox.h"
@@ -38,7 +39,8 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
       secondClock(time),
-      input(std::move(input)) {
+      input(std::move(input)),
+      soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected) {
     bindings.resetToDefaults();
 }
 
@@ -98,6 +100,7 @@ void Game::fitViewsToWindow() {
 void Game::step() {
     assets.handOverDecoded();  // pictures decoded meanwhile become textures
     fitViewsToWindow();  // the window may have been resized since the last frame
+    checkSoundDevice();
     const int stateBefore = gameState;
     messages->beginFrame();
     switch (gameState) {
@@ -121,6 +124,13 @@ void Game::step() {
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
     if (frameDrawn) frameDrawn();
     window.display();
+}
+
+void Game::checkSoundDevice() {
+    if (soundLost || !music.isOpen() || soundConnected()) return;
+    soundLost = true;
+    reportProblem("the sound device is gone; playing on without sound");
+    music.close();  // its stream thread would go on feeding a device that is not there
 }
 
 bool Game::timedStateOver(int limit) {

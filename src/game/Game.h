@@ -37,6 +37,8 @@
 struct GameSeams {
     std::function<sf::Time()> clock;
     unsigned int unitSeed = std::random_device{}();
+    // Whether the sound device is still there (OpenAL asked; a test gives its own).
+    std::function<bool()> soundConnected;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -104,6 +106,8 @@ protected:
     GameClock secondClock;
 
     GameInput input;
+    std::function<bool()> soundConnected;
+    bool soundLost = false;  // said once; the music stopped for good
     // The gamepads' state, moved by every event the game takes.
     PadReader pad;
     std::function<void()> frameDrawn;  // empty in normal play
@@ -145,6 +149,8 @@ private:
     void options();
     void controlsScreen();
     void applySettings();
+    // A sound device lost during play: said once, and the music stopped.
+    void checkSoundDevice();
     // Letterboxes every view into the window as it is now.
     void fitViewsToWindow();
 };

@@ -15,6 +15,9 @@ public:
     void setVolume(float volume);
     float getVolume() const { return volume; }
     void play();
+    // Stops and lets go of the stream: the track plays nothing from now on.
+    void close() { music.reset(); }
+    bool isOpen() const { return music != nullptr; }
 
 private:
     std::unique_ptr<sf::Music> music;

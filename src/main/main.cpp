@@ -12,7 +12,7 @@
 #include "main/DisplayCheck.h"
 #include "main/ExitStatus.h"
 #include "main/SessionRun.h"
-#include "main/SoundDevice.h"
+#include "base/SoundDevice.h"
 
 #ifdef _WIN32
 // Ask hybrid-graphics drivers for the faster graphics processor.

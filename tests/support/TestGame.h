@@ -34,6 +34,7 @@ public:
     using Game::music;
     using Game::secondClock;
     using Game::input;
+    using Game::soundLost;
 
     using Game::gameState;
     using Game::frameCounter;

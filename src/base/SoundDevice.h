@@ -6,3 +6,8 @@
 // report OpenAL's errors again and again, every frame and from the music's
 // thread. Opens and closes the default device; without one says so in one line.
 bool soundDeviceOpens();
+
+// Whether the device the game's sounds play on is still there, as far as
+// OpenAL can tell (a USB headset pulled out); true while no sound has made
+// one current, or when OpenAL cannot tell.
+bool soundDeviceConnected();
