@@ -222,10 +222,12 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
     // The same bytes in version 2 lack the pad's data.
     EXPECT_FALSE(loadSession(writeRaw(2, buttonOnly), session, error));
 
-    // Pad data out of range is refused.
+    // Pad data out of range is refused. An axis past SFML's last cannot even
+    // be an event, so that item is made as the file would hold it.
+    SessionItem noSuchAxis = padItem(sf::Event::JoystickMoved, 0, 0, 10.f);
+    noSuchAxis.padInput = sf::Joystick::AxisCount;
     for (const SessionItem& bad : {padItem(sf::Event::JoystickButtonPressed, 8, 0),
-                                   padItem(sf::Event::JoystickButtonReleased, 0, 32),
-                                   padItem(sf::Event::JoystickMoved, 0, 8, 10.f),
+                                   padItem(sf::Event::JoystickButtonReleased, 0, 32), noSuchAxis,
                                    padItem(sf::Event::JoystickMoved, 0, 0, 100.5f)}) {
         std::string payload;
         int64_t last = 0;
