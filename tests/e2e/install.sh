@@ -90,11 +90,7 @@ wait_drawn "$win" "$work/intro.png" || fail "the intro shows nothing but black"
 [ "$(icon_size "$win")" = "64x64" ] || fail "the window has no 64x64 icon: '$(icon_size "$win")'"
 
 # Into play, then RETURN on the options screen re-creates the window.
-wait_colour "$win" "$work/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
-hold g
-wait_colour "$win" "$work/story.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no prompt on the story screen"
-hold space
-wait_colour "$win" "$work/play.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "never in play"
+into_play "$win" "$work"
 hold Escape
 wait_colour "$win" "$work/options.png" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 for _ in 1 2 3 4 5; do hold Down; done

@@ -145,6 +145,17 @@ wait_colour() {
   done
 }
 
+# into_play WINDOW FOLDER: from the intro through the question (the girl) and
+# the story into play, each screen seen before its key is pressed; the
+# screenshots land in FOLDER. Fails the script at the screen that never came.
+into_play() {
+  wait_colour "$1" "$2/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
+  hold g
+  wait_colour "$1" "$2/story.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no PRESS ANY KEY prompt on the story screen"
+  hold space
+  wait_colour "$1" "$2/play.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel: never in play"
+}
+
 # wait_drawn WINDOW FILE: polls screenshots into FILE until the window shows
 # more than black (its first frame is drawn); false when it hangs.
 wait_drawn() {

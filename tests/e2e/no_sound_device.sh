@@ -15,11 +15,7 @@ launch "$scratch/err" --record "$scratch/s.session"
 win=$(wait_window "$pid") || fail "no window titled Zorbelline: $(head -c 500 "$scratch/err")"
 xdotool mousemove --window "$win" 320 240
 xdotool windowfocus "$win" 2>/dev/null || true
-wait_colour "$win" "$scratch/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
-hold g
-wait_colour "$win" "$scratch/story.png" 20 193 384 240 17 '#C0C0C0' 20 || fail "no PRESS ANY KEY prompt"
-hold space
-wait_colour "$win" "$scratch/play.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel during play"
+into_play "$win" "$scratch"
 xdotool keydown w; sleep 1; xdotool keyup w
 sleep 9  # the span the error stream is watched over
 shot "$win" "$scratch/play.png"
