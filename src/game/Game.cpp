@@ -75,13 +75,13 @@ bool Game::start() {
     statusView = panelView;
     statusView.setViewport(kStatusViewport);
 
-    screens = std::make_unique<MenuScreens>(font, assets);
+    screens = std::make_unique<MenuScreens>(font, assets, settings);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
 
     // Silent when the file is missing, or without a sound device.
     if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
     music.setLoop(true);
-    music.setVolume(static_cast<float>(screens->settings.volume));
+    music.setVolume(static_cast<float>(settings.volume));
     music.play();
 
     fitViewsToWindow();

@@ -100,6 +100,8 @@ protected:
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
     bool playingFullscreen = false;
+    // What the options screen sets, shown and changed there.
+    GameSettings settings;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
     MusicTrack music;

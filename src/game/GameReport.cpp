@@ -35,7 +35,7 @@ std::string describeGameState(const Game& game) {
     out << "rescued " << game.rescuedCount << "\n";
     out << "timer " << game.missionTimer << "\n";
     out << "view " << game.city.currentView << "\n";
-    const GameSettings& settings = game.screens->settings;
+    const GameSettings& settings = game.settings;
     out << "settings volume " << settings.volume << " damage " << settings.damage << " radius " << settings.radius
         << " fullscreen " << settings.fullscreen << "\n";
     out << "hero " << cell(game.player) << " facing " << game.player.facing << " health " << game.player.health

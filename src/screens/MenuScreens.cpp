@@ -37,10 +37,11 @@ const char* const storyTexts[9] = {"\n WELCOME TO ....",
 
 } // namespace
 
-MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets)
+MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSettings& settings)
     : livesSaved(0),
       timeLeft(0),
       totalScore(0),
+      settings(settings),
       optionsSelection(0),
       controlsSelection(0),
       assets(&assets),

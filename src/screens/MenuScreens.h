@@ -6,26 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "base/KeyBindings.h"
 #include "base/GameSettings.h"
+#include "base/KeyBindings.h"
+#include "base/KeyName.h"
 
 class AssetStore;
-
-// The display name of a key ("Unknow" for codes SFML does not name).
-std::string keyName(int key);
 
 // Every front-end screen: intro, question, story, score card, time-up,
 // options and controls. The game flow writes the values they show.
 class MenuScreens {
 public:
-    // The screens' pictures come from `assets`, which outlives them.
-    MenuScreens(const sf::Font& font, AssetStore& assets);
+    // The screens' pictures come from `assets`, which outlives them; the
+    // options screen shows and changes the game's `settings`.
+    MenuScreens(const sf::Font& font, AssetStore& assets, GameSettings& settings);
 
     // What the screens show, written by the game flow.
     int livesSaved;
     int timeLeft;
     int totalScore;
-    GameSettings settings;
+    GameSettings& settings;
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
     int optionsSelection;
