@@ -24,3 +24,10 @@ std::string keyName(int key) {
     if (key == 101) return "KeyCount";
     return "Unknow";
 }
+
+int keyNamed(const std::string& name) {
+    // Names are few and short: the table of keyName, searched.
+    for (int key = 0; key < 101; ++key)
+        if (keyName(key) == name) return key;
+    return -1;
+}

@@ -40,6 +40,8 @@ const OptionEntry kOptions[] = {
      [](CommandLineOptions& options, const std::string&) { return options.showHelp = true; }},
     {nullptr, "--version", nullptr, "show the version and exit",
      [](CommandLineOptions& options, const std::string&) { return options.showVersion = true; }},
+    {nullptr, "--defaults", nullptr, "start with the default settings and keys; read and write no settings or best games",
+     [](CommandLineOptions& options, const std::string&) { return options.defaults = true; }},
     {nullptr, "--record", "FILE", "play, and write the session to FILE as it goes",
      [](CommandLineOptions& options, const std::string& file) {
          options.recordFile = file;

@@ -6,7 +6,7 @@
 #include <vector>
 
 // What the command line asked for. No option changes how the game plays:
-// without options the game simply plays.
+// without options the game simply plays, with the player's kept settings.
 struct CommandLineOptions {
     bool showHelp = false;
     bool showVersion = false;
@@ -17,6 +17,7 @@ struct CommandLineOptions {
                                 // (with --record: print the state the session ended in)
     std::string shotsFolder;    // --shots FOLDER: save the given frames as pictures
     std::set<long> shotFrames;  // --shot-frames N,N,...
+    bool defaults = false;      // --defaults: the default settings and keys; no settings or best games read or written
 };
 
 // Either start the game, or end at once with `exitStatus`.

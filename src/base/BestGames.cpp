@@ -1,0 +1,55 @@
+#include "base/BestGames.h"
+
+#include <sstream>
+
+namespace {
+
+// A date as the game writes it: YYYY-MM-DD.
+bool isDate(const std::string& date) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
+    for (std::size_t i = 0; i < date.size(); ++i)
+        if (i != 4 && i != 7 && (date[i] < '0' || date[i] > '9')) return false;
+    return true;
+}
+
+bool readGame(const std::string& line, BestGame& game) {
+    std::istringstream fields(line);
+    std::string hero, rest;
+    if (!(fields >> game.score >> game.rescued >> hero >> game.date) || fields >> rest) return false;
+    if (hero != "girl" && hero != "boy") return false;
+    game.girl = hero == "girl";
+    return game.score >= 0 && game.rescued >= 0 && isDate(game.date);
+}
+
+}  // namespace
+
+std::string bestGamesText(const std::vector<BestGame>& table) {
+    std::ostringstream text;
+    text << "# Zorbelline's best games: score, hostages rescued, hero, date.\n";
+    for (const BestGame& game : table)
+        text << game.score << " " << game.rescued << " " << (game.girl ? "girl" : "boy") << " " << game.date << "\n";
+    return text.str();
+}
+
+bool readBestGamesText(const std::string& text, std::vector<BestGame>& table) {
+    table.clear();
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        BestGame game;
+        if (!readGame(line, game)) return false;
+        if (!table.empty() && table.back().score < game.score) return false;
+        table.push_back(game);
+    }
+    return table.size() <= static_cast<std::size_t>(kBestGamesKept);
+}
+
+int placeBestGame(std::vector<BestGame>& table, const BestGame& game) {
+    std::size_t place = 0;
+    while (place < table.size() && table[place].score >= game.score) ++place;
+    if (place >= static_cast<std::size_t>(kBestGamesKept)) return -1;
+    table.insert(table.begin() + static_cast<long>(place), game);
+    if (table.size() > static_cast<std::size_t>(kBestGamesKept)) table.resize(kBestGamesKept);
+    return static_cast<int>(place);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One game in the table of the best games.
+struct BestGame {
+    int score = 0;
+    int rescued = 0;
+    bool girl = false;
+    std::string date;  // YYYY-MM-DD, the day it ended
+};
+
+// How many games the table keeps.
+constexpr int kBestGamesKept = 10;
+
+// The table's file: a comment, then one game a line, best first:
+// "score rescued girl|boy date".
+std::string bestGamesText(const std::vector<BestGame>& table);
+// Reads such a text; false when any line is not a game as the game writes
+// it, or the games are not in order (the file is damaged, not hand-kept).
+bool readBestGamesText(const std::string& text, std::vector<BestGame>& table);
+
+// Puts `game` in its place in `table` (below the games of its own score that
+// came first) and drops what falls off the end; returns its place counted
+// from 0, or -1 when it did not make the table.
+int placeBestGame(std::vector<BestGame>& table, const BestGame& game);
