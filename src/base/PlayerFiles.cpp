@@ -121,9 +121,9 @@ PlayerSettings PlayerFiles::loadSettings() {
     return settings;
 }
 
-void PlayerFiles::saveSettings(const PlayerSettings& settings) {
+void PlayerFiles::saveSettings(const PlayerSettings& settings, bool chosen) {
     const std::string path = settingsPath();
-    if (path.empty()) return;
+    if (path.empty() || (settingsDamaged && !chosen)) return;
     if (settingsDamaged) {
         std::string error;
         if (!moveKeptFileAside(path, path + ".bad", error)) {

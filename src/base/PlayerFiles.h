@@ -40,8 +40,10 @@ public:
     // the file and the lines left out.
     PlayerSettings loadSettings();
     // Writes the settings file whole. A file found damaged by loadSettings
-    // is first moved aside (settings.bad), never lost.
-    void saveSettings(const PlayerSettings& settings);
+    // is first moved aside (settings.bad), never lost; unless the player
+    // changed a setting (`chosen` false: the window's place at the end of a
+    // game), a damaged file is left as it is.
+    void saveSettings(const PlayerSettings& settings, bool chosen = true);
 
     // Adds a game that ended to the table: read, placed and written under a
     // lock, so that games ending at once all land. A damaged table is moved

@@ -41,17 +41,28 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected) {
-    bindings.resetToDefaults();
+    files = std::move(seams.files);
+    keptSettings = seams.kept;
+    settings = keptSettings.game;
+    startKeys = keptSettings.keys;
+    bindings = startKeys;
+    windowedPlace = keptSettings.window;
 }
 
 bool Game::start() {
-    openGameWindow(window, false, windowedPlace);
+    openGameWindow(window, settings.fullscreen, windowedPlace);
+    playingFullscreen = settings.fullscreen;
     if (!input.pollEvent) input = windowInput(window);
-    // Every event the game takes, wherever it takes it, moves the pads' state.
+    // Every event the game takes, wherever it takes it, moves the pads' state;
+    // a close request keeps the window's place first; the full-screen keys
+    // act here and go no further.
     input.pollEvent = [poll = input.pollEvent, this](sf::Event& event) {
-        if (!poll(event)) return false;
-        pad.read(event);
-        return true;
+        while (poll(event)) {
+            pad.read(event);
+            if (event.type == sf::Event::Closed) keepWindowPlace();
+            if (!switchedFullscreen(event)) return true;
+        }
+        return false;
     };
 
     if (!isRegularAssetFile("fonts/zxspectr.ttf") || !font.loadFromFile("fonts/zxspectr.ttf")) {
@@ -81,7 +92,7 @@ bool Game::start() {
     // Silent when the file is missing, or without a sound device.
     if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
     music.setLoop(true);
-    music.setVolume(static_cast<float>(settings.volume));
+    applyRules();
     music.play();
 
     fitViewsToWindow();
@@ -91,10 +102,11 @@ bool Game::start() {
 
 void Game::fitViewsToWindow() {
     const sf::Vector2u size = window.getSize();
-    menuView.setViewport(letterboxed(kMenuViewport, size));
-    gameView.setViewport(letterboxed(kGameViewport, size));
-    panelView.setViewport(letterboxed(kPanelViewport, size));
-    statusView.setViewport(letterboxed(kStatusViewport, size));
+    const bool whole = settings.wholeScale;
+    menuView.setViewport(letterboxed(kMenuViewport, size, whole));
+    gameView.setViewport(letterboxed(kGameViewport, size, whole));
+    panelView.setViewport(letterboxed(kPanelViewport, size, whole));
+    statusView.setViewport(letterboxed(kStatusViewport, size, whole));
 }
 
 void Game::step() {
@@ -151,7 +163,7 @@ void Game::intro() {
     beginFrame(window, menuView);
     screens->drawIntroFrame(window);
     if (!timedStateOver(33)) return;
-    bindings.resetToDefaults();
+    bindings = startKeys;
     gameScore = 0;
     rescuedCount = 0;
     paralysedThisAttempt = 0;

@@ -21,6 +21,7 @@
 #include "base/GameInput.h"
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
+#include "base/PlayerFiles.h"
 #include "game/GameWindow.h"
 #include "game/MusicTrack.h"
 #include "city/CityMap.h"
@@ -39,6 +40,11 @@ struct GameSeams {
     unsigned int unitSeed = std::random_device{}();
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
+    // The player's files (by default none: nothing is read or written, as in
+    // a replay or with --defaults) and the settings, keys and window they held
+    // at start.
+    PlayerFiles files;
+    PlayerSettings kept;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -67,6 +73,10 @@ public:
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
     // Starts from the settings a recorded session began with.
     void useSettings(const GameSettings& settings);
+    // Plays by the rules of the time before settings were kept: keys changed
+    // in play last for that game only, and Alt+Enter and F11 are keys like
+    // any other (a session recorded then).
+    void playWithoutKeptRules();
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -84,6 +94,9 @@ protected:
     ScentGrid scent;
     MoverRoster roster;
     KeyBindings bindings;
+    // The keys every new game starts with: the player's kept ones, or those a
+    // replayed session began with.
+    KeyBindings startKeys;
     CityMap city;
     Grenade grenade;
     Player player;
@@ -102,6 +115,14 @@ protected:
     bool playingFullscreen = false;
     // What the options screen sets, shown and changed there.
     GameSettings settings;
+    // Where the settings, the keys, the window and the best games are kept,
+    // and what the settings file holds now.
+    PlayerFiles files;
+    PlayerSettings keptSettings;
+    // The rules that came with kept settings: keys changed on the controls
+    // screen carry over to the next game, and Alt+Enter and F11 switch full
+    // screen. Off when replaying a session recorded before them.
+    bool playerRules = true;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
     MusicTrack music;
@@ -151,6 +172,17 @@ private:
     void options();
     void controlsScreen();
     void applySettings();
+    // Music volume, bite damage and blast radius as the settings say.
+    void applyRules();
+    // Writes the settings file: the settings, the start keys and the window.
+    void keepSettings();
+    // The window's place as the player left it, kept when the game ends.
+    void keepWindowPlace();
+    // True for a key press that switches full screen (Alt+Enter, F11),
+    // wherever the game is: the switch is made and kept.
+    bool switchedFullscreen(const sf::Event& event);
+    // A game that ended takes its place among the best games, shown on the time-up screen.
+    void addBestGame();
     // A sound device lost during play: said once, and the music stopped.
     void checkSoundDevice();
     // Letterboxes every view into the window as it is now.

@@ -11,7 +11,10 @@ void Game::options() {
         switch (handleOptionsEvent(*screens, input, pad.last().press())) {
             case OptionsOutcome::OpenControls: gameState = GameState::Controls; break;
             case OptionsOutcome::ApplyAndPlay: applySettings(); break;
-            case OptionsOutcome::Exit: window.close(); break;
+            case OptionsOutcome::Exit:
+                keepWindowPlace();
+                window.close();
+                break;
             case OptionsOutcome::Stay: break;
         }
     }
@@ -21,19 +24,31 @@ void Game::options() {
 
 void Game::useSettings(const GameSettings& chosen) {
     settings = chosen;
-    music.setVolume(static_cast<float>(settings.volume));
+    applyRules();
 }
 
-void Game::applySettings() {
+void Game::playWithoutKeptRules() {
+    playerRules = false;
+    if (screens) screens->scaleAndOutlinesLines = false;
+}
+
+void Game::applyRules() {
     music.setVolume(static_cast<float>(settings.volume));
     for (Ant& ant : ants) ant.biteDamage = settings.damage;
     grenade.blastRadius = settings.radius;
+}
+
+void Game::applySettings() {
+    applyRules();
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
     if (!playingFullscreen) windowedPlace = placeOf(window);
     openGameWindow(window, settings.fullscreen, windowedPlace);
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
+    keptSettings.game = settings;
+    keptSettings.window = windowedPlace;
+    keepSettings();
     gameState = GameState::Playing;
 }
 
@@ -42,11 +57,47 @@ void Game::controlsScreen() {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
+        const std::map<int, sf::Keyboard::Key> before = bindings.keys;
         if (handleControlsEvent(*screens, bindings, controls, event, input, pad.last().press()) ==
             ControlsOutcome::BackToOptions)
             gameState = GameState::Options;
+        // A new key (or RESET) is kept, and every new game starts with it.
+        if (playerRules && bindings.keys != before) {
+            startKeys = bindings;
+            keptSettings.keys = bindings;
+            keepSettings();
+        }
     }
     beginFrame(window, menuView);
     const KeyBindings shown = bindings;
     screens->drawControls(window, shown, controls.waiting);
+}
+
+void Game::keepSettings() { files.saveSettings(keptSettings); }
+
+void Game::keepWindowPlace() {
+    if (!window.isOpen()) return;
+    if (!playingFullscreen) windowedPlace = placeOf(window);
+    keptSettings.window = windowedPlace;
+    // Not a setting the player chose: a settings file found damaged stays as it is.
+    files.saveSettings(keptSettings, false);
+}
+
+bool Game::switchedFullscreen(const sf::Event& event) {
+    if (!playerRules || event.type != sf::Event::KeyPressed) return false;
+    const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
+    if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
+    if (!playingFullscreen) windowedPlace = placeOf(window);
+    settings.fullscreen = !playingFullscreen;
+    openGameWindow(window, settings.fullscreen, windowedPlace);
+    playingFullscreen = settings.fullscreen;
+    fitViewsToWindow();
+    keptSettings.game.fullscreen = settings.fullscreen;
+    keptSettings.window = windowedPlace;
+    keepSettings();
+    return true;
+}
+
+void Game::addBestGame() {
+    screens->newBestPlace = files.addBestGame({gameScore, rescuedCount, heroIsGirl, ""}, screens->bestGames);
 }

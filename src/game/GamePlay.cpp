@@ -91,6 +91,7 @@ void Game::playing() {
         screens->livesSaved = rescuedCount;
         screens->timeLeft = missionTimer;
         screens->totalScore = gameScore;
+        addBestGame();
         gameState = GameState::TimeUp;
     } else if (!insideCity(hostage.x, hostage.y)) {
         showMessage(RescueBlink);

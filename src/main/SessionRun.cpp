@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "base/PlayerFiles.h"
 #include "base/Report.h"
 #include "game/Game.h"
 #include "game/GameReport.h"
@@ -46,8 +47,10 @@ void printState(const Game& game, long frame) {
 
 }  // namespace
 
-int recordSession(const CommandLineOptions& options, AssetStore& assets) {
+int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerFiles files) {
+    const PlayerSettings kept = files.loadSettings();
     SessionHeader header;
+    header.settings = kept.game;
     header.gameVersion = kGameVersion;
     header.randSeed = static_cast<uint32_t>(std::time(nullptr));
     header.unitSeed = std::random_device{}();
@@ -64,9 +67,14 @@ int recordSession(const CommandLineOptions& options, AssetStore& assets) {
     GameSeams seams;
     seams.clock = recorder.clock([&realClock] { return realClock.getElapsedTime(); });
     seams.unitSeed = header.unitSeed;
+    seams.kept = kept;
+    seams.files = std::move(files);
     Game game(assets, GameInput(), seams);
     game.setInput(recorder.input(windowInput(game.renderWindow())));
     if (!game.start()) return ExitStatus::NoFont;
+    // The session file cannot yet tell a replay that keys changed in play
+    // carry over, nor hold the full-screen keys: recorded, the game plays as before them.
+    game.playWithoutKeptRules();
     saveShots(game, options, frame);
     bool told = false;
     recorder.endFrame();
@@ -106,6 +114,7 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     if (!game.start()) return ExitStatus::NoFont;
     replay.endFrame();
     game.useSettings(session.header.settings);
+    game.playWithoutKeptRules();
     if (options.check) game.renderWindow().setVisible(false);
     saveShots(game, options, frame);
     const bool unlimited = options.fast || options.check;

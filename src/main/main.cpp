@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/AssetStore.h"
+#include "base/PlayerFiles.h"
 #include "base/Report.h"
 #include "game/Game.h"
 #include "main/CommandLine.h"
@@ -40,16 +41,26 @@ int main(int argc, char** argv) {
         }
         *path = full.string();
     }
+    // The player's files, found once; a replay and --defaults keep none.
+    PlayerFiles files;
+    if (!options.defaults && options.replayFile.empty()) {
+        std::string problem;
+        files = PlayerFiles(resolvePlayerPaths(std::getenv, problem));
+        if (!problem.empty()) reportProblem(problem);
+    }
     enterInstalledDataFolder();
     DisplayConnection display;  // held until the game ends
     if (!display.open()) return ExitStatus::NoDisplay;
     // Every picture and sound, decoded once and shared; it outlives the game.
     AssetStore assets(soundDeviceOpens());
-    if (!options.recordFile.empty()) return recordSession(options, assets);
+    if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
-    Game game(assets);
+    GameSeams seams;
+    seams.kept = files.loadSettings();
+    seams.files = std::move(files);
+    Game game(assets, GameInput(), std::move(seams));
     if (!game.start()) return ExitStatus::NoFont;
     while (game.isOpen()) game.step();
     return ExitStatus::Ok;

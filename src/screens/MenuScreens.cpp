@@ -1,5 +1,6 @@
 #include "screens/MenuScreens.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/AssetStore.h"
@@ -16,6 +17,11 @@ const char* const introFiles[] = {"images/intro_white.png", "images/intro_cyan.p
                                   "images/intro_black.png"};
 
 const char* const storyFile = "images/story.png";
+
+// The best games' rows on the time-up screen: their type size and pitch.
+constexpr int kBestGameSize = 12;
+constexpr float kBestGamePitch = 14.f;
+const sf::Color newBestRed(192, 0, 0, 255);
 
 // The gamepad's controls, as the controls screen lists them.
 const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START OPTIONS"};
@@ -70,6 +76,10 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(timeUpHeading, gameFont, " TIME UP!", 3 * cs, black, 97, 82);
     setText(timeUpLine1, gameFont, "TOO BAD SLOWCOACH ! YOU RAN", cs, black, 97, 305);
     setText(timeUpLine2, gameFont, "OUT OF TIME !", cs, black, 97, 322);
+    // With best games kept, they fill the time-up screen between the heading
+    // and the last two lines, in smaller type.
+    setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, 136);
+    setText(bestGameRow, gameFont, "", kBestGameSize, darkBlue, 97, 0);
 
     setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
     setText(promptText, gameFont, "PRESS ANY KEY", cs, grey, 7 * csf + 97, 384);
@@ -94,10 +104,9 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
         setText(storyLines[line], gameFont, storyTexts[line], cs, black, 80, 218.f + 17.f * (line - 1));
 
     // Options: line k stands two text heights below line k-1.
-    sf::Text* optionLines[7] = {&volumeLine, &damageLine, &radiusLine, &fullscreenLine,
-                                &controlLine, &returnLine, &exitLine};
-    for (int k = 0; k < 7; ++k)
-        setText(*optionLines[k], gameFont, "", cs, darkBlue, 97, 2 * csf * (k + 1) + 65);
+    for (sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &scaleLine, &outlinesLine,
+                           &controlLine, &returnLine, &exitLine})
+        setText(*line, gameFont, "", cs, darkBlue, 97, 0);
     refreshOptionLines();
     controlLine.setString("  CONTROL");
     returnLine.setString("  RETURN");
@@ -122,6 +131,18 @@ void MenuScreens::refreshOptionLines() {
     damageLine.setString("  DAMAGE               " + std::to_string(settings.damage));
     radiusLine.setString("  RADIUS               " + std::to_string(settings.radius));
     fullscreenLine.setString(std::string("  FULLSCREEN           ") + (settings.fullscreen ? "ON" : "OFF"));
+    scaleLine.setString(std::string("  SCALE                ") + (settings.wholeScale ? "WHOLE" : "FIT"));
+    outlinesLine.setString(std::string("  OUTLINES             ") + (settings.outlines ? "ON" : "OFF"));
+    const std::vector<sf::Text*> lines = optionLines();
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
+}
+
+std::vector<sf::Text*> MenuScreens::optionLines() {
+    if (scaleAndOutlinesLines)
+        return {&volumeLine,   &damageLine,  &radiusLine, &fullscreenLine, &scaleLine,
+                &outlinesLine, &controlLine, &returnLine, &exitLine};
+    return {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &controlLine, &returnLine, &exitLine};
 }
 
 void MenuScreens::drawIntroFrame(sf::RenderTarget& target) {
@@ -181,20 +202,41 @@ void MenuScreens::drawScoreCard(sf::RenderTarget& target) {
 void MenuScreens::drawTimeUp(sf::RenderTarget& target) {
     drawPanel(target);
     target.draw(timeUpHeading);
-    refreshValueLines();
-    target.draw(livesLine);
-    target.draw(timeLine);
-    target.draw(scoreLine);
+    if (bestGames.empty()) {
+        refreshValueLines();
+        target.draw(livesLine);
+        target.draw(timeLine);
+        target.draw(scoreLine);
+    } else {
+        drawBestGames(target);
+    }
     target.draw(timeUpLine1);
     target.draw(timeUpLine2);
+}
+
+void MenuScreens::drawBestGames(sf::RenderTarget& target) {
+    bestGamesHeading.setString("SCORE " + std::to_string(totalScore) + "  RESCUED " + std::to_string(livesSaved) +
+                               (newBestPlace >= 0 ? "  NEW BEST!" : ""));
+    target.draw(bestGamesHeading);
+    for (std::size_t row = 0; row < bestGames.size(); ++row) {
+        const BestGame& game = bestGames[row];
+        const bool isNew = static_cast<int>(row) == newBestPlace;
+        std::string place = std::to_string(row + 1);
+        std::string score = std::to_string(game.score);
+        std::string text = (isNew ? ">" : " ") + std::string(3 - std::min<std::size_t>(3, place.size()), ' ') + place +
+                           std::string(8 - std::min<std::size_t>(7, score.size()), ' ') + score + "  " +
+                           std::to_string(game.rescued) + (game.girl ? "  GIRL " : "  BOY  ") + game.date;
+        bestGameRow.setString(text);
+        bestGameRow.setPosition(97, 136 + kBestGamePitch * static_cast<float>(row + 1) + 4);
+        bestGameRow.setFillColor(isNew ? newBestRed : darkBlue);
+        target.draw(bestGameRow);
+    }
 }
 
 void MenuScreens::drawOptions(sf::RenderTarget& target) {
     drawPanel(target);
     refreshOptionLines();
-    for (const sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &controlLine, &returnLine,
-                                 &exitLine})
-        target.draw(*line);
+    for (const sf::Text* line : optionLines()) target.draw(*line);
     target.draw(optionsMarker);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BestGames.h"
 #include "base/GameSettings.h"
 #include "base/KeyBindings.h"
 #include "base/KeyName.h"
@@ -25,6 +26,14 @@ public:
     int timeLeft;
     int totalScore;
     GameSettings& settings;
+    // The best games, shown on the time-up screen when there are any, and
+    // the place the game just ended took among them (-1: none).
+    std::vector<BestGame> bestGames;
+    int newBestPlace = -1;
+    // The options screen lists SCALE and OUTLINES; off for a session recorded
+    // before they were there, which moved through seven lines.
+    bool scaleAndOutlinesLines = true;
+    int optionLineCount() const { return scaleAndOutlinesLines ? 9 : 7; }
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
     int optionsSelection;
@@ -57,6 +66,10 @@ protected:
     // Rebuild the value texts from the current numbers and settings.
     void refreshValueLines();
     void refreshOptionLines();
+    // The options screen's lines as shown, top to bottom.
+    std::vector<sf::Text*> optionLines();
+    // The table of the best games on the time-up screen, the new one marked.
+    void drawBestGames(sf::RenderTarget& target);
 
     AssetStore* assets;
 
@@ -72,6 +85,7 @@ protected:
     sf::Text scoreLine;
     sf::Text successLine1, successLine2, successLine3;
     sf::Text timeUpHeading, timeUpLine1, timeUpLine2;
+    sf::Text bestGamesHeading, bestGameRow;
 
     sf::RectangleShape promptBar;
     sf::Text promptText;
@@ -87,7 +101,8 @@ protected:
     sf::Sprite storySprite;
     std::array<sf::Text, 9> storyLines;
 
-    sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, controlLine, returnLine, exitLine;
+    sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, scaleLine, outlinesLine, controlLine, returnLine,
+        exitLine;
     sf::Text optionsMarker;
 
     sf::Text controlsRowText;

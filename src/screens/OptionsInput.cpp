@@ -4,8 +4,14 @@
 
 namespace {
 
-enum OptionLine { VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ControlLine, ReturnLine, ExitLine };
-constexpr int optionLineCount = 7;
+enum OptionLine {
+    VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ScaleLine, OutlinesLine, ControlLine, ReturnLine, ExitLine
+};
+
+// What the selected line is: without the SCALE and OUTLINES lines, those below move up two.
+int lineAt(const MenuScreens& screens, int selection) {
+    return !screens.scaleAndOutlinesLines && selection >= ScaleLine ? selection + 2 : selection;
+}
 
 // Left (step -1) or Right (step +1) on the selected line.
 void adjustSetting(GameSettings& settings, int line, int step) {
@@ -14,6 +20,8 @@ void adjustSetting(GameSettings& settings, int line, int step) {
     case DamageLine: settings.damage = wrapAround(settings.damage + step, 21); break;
     case RadiusLine: settings.radius = wrapAround(settings.radius + step, 4); break;
     case FullscreenLine: settings.fullscreen = !settings.fullscreen; break;
+    case ScaleLine: settings.wholeScale = !settings.wholeScale; break;
+    case OutlinesLine: settings.outlines = !settings.outlines; break;
     default: break;
     }
 }
@@ -25,15 +33,15 @@ OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadCon
     // the first of these keys that is held acts. A pad press holds its own key only.
     const auto isKeyPressed = [&](sf::Keyboard::Key key) { return menuKeyHeld(key, padPress, input); };
     if (isKeyPressed(sf::Keyboard::Up)) {
-        screens.moveOptionsMarker(wrapAround(screens.optionsSelection - 1, optionLineCount));
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection - 1, screens.optionLineCount()));
     } else if (isKeyPressed(sf::Keyboard::Down)) {
-        screens.moveOptionsMarker(wrapAround(screens.optionsSelection + 1, optionLineCount));
+        screens.moveOptionsMarker(wrapAround(screens.optionsSelection + 1, screens.optionLineCount()));
     } else if (isKeyPressed(sf::Keyboard::Left)) {
-        adjustSetting(screens.settings, screens.optionsSelection, -1);
+        adjustSetting(screens.settings, lineAt(screens, screens.optionsSelection), -1);
     } else if (isKeyPressed(sf::Keyboard::Right)) {
-        adjustSetting(screens.settings, screens.optionsSelection, +1);
+        adjustSetting(screens.settings, lineAt(screens, screens.optionsSelection), +1);
     } else if (isKeyPressed(sf::Keyboard::Return)) {
-        const int chosen = screens.optionsSelection;
+        const int chosen = lineAt(screens, screens.optionsSelection);
         screens.moveOptionsMarker(VolumeLine);
         if (chosen == ControlLine) return OptionsOutcome::OpenControls;
         if (chosen == ReturnLine) return OptionsOutcome::ApplyAndPlay;

@@ -9,6 +9,13 @@ started_games=()
 stamps_dir=$(mktemp -d)
 scratch_dirs=("$stamps_dir")
 
+# Every game a script starts keeps its settings and best games in a home of
+# the script's own, never the player's.
+HOME=$(mktemp -d)
+export HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+scratch_dirs+=("$HOME")
+
 # The scripts judge what the game drew, never how long the machine took: they
 # wait for frames the game has shown, counted by the frame-stamp library
 # (tests/monkey/frame_stamps.cpp, named by ZORB_STAMPS_LIB) preloaded into

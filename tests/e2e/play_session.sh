@@ -72,7 +72,7 @@ blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 [ "$blue" -gt 100 ] || fail "no option lines"
 [ "$(count "$shots/options.png" 97 320 400 16 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
 
-for _ in 1 2 3 4; do hold Down; done
+for _ in 1 2 3 4 5 6; do hold Down; done  # past SCALE and OUTLINES to CONTROL
 hold Return
 wait_colour "$win" "$shots/controls.png" 20 97 320 400 16 '#303090' 20 || fail "controls screen has no RETURN row"
 

@@ -35,6 +35,20 @@ INSTANTIATE_TEST_SUITE_P(Table, LetterboxPlace,
                                            BoxCase{{1280, 1024}, {0, 32, 1280, 960}},
                                            BoxCase{{3840, 2160}, {480, 0, 2880, 2160}}));
 
+// Whole-number scaling: the largest whole multiple of 640 x 480, centred;
+// a window too small for one is fitted as usual.
+class WholeScalePlace : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(WholeScalePlace, LargestWholeMultipleCentred) { EXPECT_EQ(letterbox(GetParam().window, true), GetParam().box); }
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeScalePlace,
+                         ::testing::Values(BoxCase{{640, 480}, {0, 0, 640, 480}},
+                                           BoxCase{{1280, 960}, {0, 0, 1280, 960}},
+                                           BoxCase{{1920, 1080}, {320, 60, 1280, 960}},
+                                           BoxCase{{1279, 959}, {319, 239, 640, 480}},
+                                           BoxCase{{3840, 2160}, {640, 120, 2560, 1920}},
+                                           BoxCase{{480, 700}, {0, 170, 480, 360}}));
+
 TEST(Letterboxed, FourByThreeWindowsKeepEveryViewportToTheBit) {
     const sf::FloatRect panel(0.05f, 0.8f, 0.9f, 0.15f);
     for (sf::Vector2u size : {sf::Vector2u(640, 480), sf::Vector2u(1280, 960)}) {

@@ -52,9 +52,11 @@ TEST_F(MenuScreensTest, FixedTextsAtConstruction) {
         {"damage", &TestMenuScreens::damageLine, "  DAMAGE" + blanks(15) + "1", {97, 129}, darkBlue, 16},
         {"radius", &TestMenuScreens::radiusLine, "  RADIUS" + blanks(15) + "2", {97, 161}, darkBlue, 16},
         {"fullscreen", &TestMenuScreens::fullscreenLine, "  FULLSCREEN" + blanks(11) + "OFF", {97, 193}, darkBlue, 16},
-        {"control", &TestMenuScreens::controlLine, "  CONTROL", {97, 225}, darkBlue, 16},
-        {"return", &TestMenuScreens::returnLine, "  RETURN", {97, 257}, darkBlue, 16},
-        {"exit", &TestMenuScreens::exitLine, "  EXIT", {97, 289}, darkBlue, 16},
+        {"scale", &TestMenuScreens::scaleLine, "  SCALE" + blanks(16) + "FIT", {97, 225}, darkBlue, 16},
+        {"outlines", &TestMenuScreens::outlinesLine, "  OUTLINES" + blanks(13) + "ON", {97, 257}, darkBlue, 16},
+        {"control", &TestMenuScreens::controlLine, "  CONTROL", {97, 289}, darkBlue, 16},
+        {"return", &TestMenuScreens::returnLine, "  RETURN", {97, 321}, darkBlue, 16},
+        {"exit", &TestMenuScreens::exitLine, "  EXIT", {97, 353}, darkBlue, 16},
         {"optionsMarker", &TestMenuScreens::optionsMarker, "O", {97, 97}, darkBlue, 16},
         {"controlsMarker", &TestMenuScreens::controlsMarker, "O", {97, 99}, darkBlue, 16},
         {"controlsRow", &TestMenuScreens::controlsRowText, "", {0, 0}, darkBlue, 16},
@@ -212,13 +214,43 @@ TEST_F(MenuScreensTest, ValueLinesAreRebuiltOnEveryDraw) {
 }
 
 TEST_F(MenuScreensTest, OptionLinesFollowTheSettings) {
-    screens.settings = GameSettings{100, 0, 3, true};
+    screens.settings = GameSettings{100, 0, 3, true, false, true};
     Canvas canvas;
     screens.drawOptions(canvas.texture);
     EXPECT_EQ(screens.volumeLine.getString().toAnsiString(), "  VOLUMEN" + blanks(14) + "100");
     EXPECT_EQ(screens.damageLine.getString().toAnsiString(), "  DAMAGE" + blanks(15) + "0");
     EXPECT_EQ(screens.radiusLine.getString().toAnsiString(), "  RADIUS" + blanks(15) + "3");
     EXPECT_EQ(screens.fullscreenLine.getString().toAnsiString(), "  FULLSCREEN" + blanks(11) + "ON");
+    EXPECT_EQ(screens.scaleLine.getString().toAnsiString(), "  SCALE" + blanks(16) + "WHOLE");
+    EXPECT_EQ(screens.outlinesLine.getString().toAnsiString(), "  OUTLINES" + blanks(13) + "OFF");
+}
+
+// Counts the pixels of `colour` in rows top..bottom (exclusive) of the picture's middle.
+int pixelsOf(const sf::Image& image, const sf::Color& colour, unsigned top, unsigned bottom) {
+    int found = 0;
+    for (unsigned y = top; y < bottom; ++y)
+        for (unsigned x = 80; x < 560; ++x) found += image.getPixel(x, y) == colour;
+    return found;
+}
+
+TEST_F(MenuScreensTest, TheTimeUpScreenListsTheBestGamesWithTheNewOneInRed) {
+    const sf::Color red(192, 0, 0), blue(48, 48, 144);
+    Canvas before;
+    screens.drawTimeUp(before.texture);
+    const sf::Image classic = before.image();
+    EXPECT_GT(pixelsOf(classic, blue, 145, 161), 50) << "no LIVES SAVED line without best games";
+    screens.bestGames = {{900, 4, true, "2026-01-01"}, {640, 3, false, "2026-02-02"}, {10, 0, true, "2026-03-03"}};
+    screens.newBestPlace = 1;
+    Canvas canvas;
+    screens.drawTimeUp(canvas.texture);
+    const sf::Image image = canvas.image();
+    // Rows of 14 pixels below the line of the game's own score at 136.
+    EXPECT_EQ(pixelsOf(image, red, 150, 164), 0) << "the first row is marked";
+    EXPECT_GT(pixelsOf(image, red, 164, 178), 50) << "the new game's row is not marked";
+    EXPECT_GT(pixelsOf(image, blue, 150, 164), 50);
+    EXPECT_GT(pixelsOf(image, blue, 178, 192), 50);
+    EXPECT_EQ(pixelsOf(image, blue, 192, 300), 0) << "rows beyond the three games";
+    EXPECT_EQ(screens.bestGameRow.getString().toAnsiString(), "   3      10  0  GIRL 2026-03-03");
 }
 
 TEST_F(MenuScreensTest, PanelColoursOfTheScoreCard) {

@@ -61,16 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{2, Key::Left, &GameSettings::radius, 0, 3},
                       SettingCase{2, Key::Left, &GameSettings::radius, 2, 1}));
 
-TEST_F(OptionsInputTest, LeftAndRightBothSwitchFullscreen) {
-    screens.moveOptionsMarker(3);
-    press({Key::Left});
-    EXPECT_TRUE(screens.settings.fullscreen);
-    press({Key::Left});
-    EXPECT_FALSE(screens.settings.fullscreen);
+TEST_F(OptionsInputTest, LeftAndRightBothSwitchFullscreenScaleAndOutlines) {
+    const struct {
+        int line;
+        bool GameSettings::*field;
+    } switches[] = {{3, &GameSettings::fullscreen}, {4, &GameSettings::wholeScale}, {5, &GameSettings::outlines}};
+    for (const auto& c : switches) {
+        screens.moveOptionsMarker(c.line);
+        const bool before = screens.settings.*c.field;
+        for (Key key : {Key::Left, Key::Left, Key::Right, Key::Right}) {
+            press({key});
+            EXPECT_NE(screens.settings.*c.field, before) << "line " << c.line;
+            press({key});
+            EXPECT_EQ(screens.settings.*c.field, before) << "line " << c.line;
+        }
+    }
+}
+
+// A session recorded before SCALE and OUTLINES moves through the seven lines it knew.
+TEST_F(OptionsInputTest, WithoutScaleAndOutlinesTheSevenLinesOfBefore) {
+    screens.scaleAndOutlinesLines = false;
+    screens.moveOptionsMarker(0);
+    press({Key::Up});
+    expectSelected(6);
+    EXPECT_EQ(press({Key::Return}), OptionsOutcome::Exit);
+    screens.moveOptionsMarker(4);
     press({Key::Right});
-    EXPECT_TRUE(screens.settings.fullscreen);
-    press({Key::Right});
-    EXPECT_FALSE(screens.settings.fullscreen);
+    EXPECT_FALSE(screens.settings.wholeScale);
+    const OptionsOutcome expected[3] = {OptionsOutcome::OpenControls, OptionsOutcome::ApplyAndPlay,
+                                        OptionsOutcome::Exit};
+    for (int line = 4; line < 7; ++line) {
+        screens.moveOptionsMarker(line);
+        EXPECT_EQ(press({Key::Return}), expected[line - 4]) << "line " << line;
+    }
+    Canvas canvas;
+    screens.drawOptions(canvas.texture);
+    EXPECT_EQ(screens.controlLine.getPosition(), sf::Vector2f(97, 225));
+    EXPECT_EQ(screens.exitLine.getPosition(), sf::Vector2f(97, 289));
 }
 
 TEST_F(OptionsInputTest, UpAndDownMoveTheMarkerAndWrap) {
@@ -79,7 +106,7 @@ TEST_F(OptionsInputTest, UpAndDownMoveTheMarkerAndWrap) {
         Key key;
         int to;
     };
-    for (Move m : {Move{0, Key::Up, 6}, Move{6, Key::Down, 0}, Move{3, Key::Up, 2}, Move{3, Key::Down, 4}}) {
+    for (Move m : {Move{0, Key::Up, 8}, Move{8, Key::Down, 0}, Move{3, Key::Up, 2}, Move{3, Key::Down, 4}}) {
         screens.moveOptionsMarker(m.from);
         EXPECT_EQ(press({m.key}), OptionsOutcome::Stay);
         expectSelected(m.to);
@@ -87,7 +114,7 @@ TEST_F(OptionsInputTest, UpAndDownMoveTheMarkerAndWrap) {
 }
 
 TEST_F(OptionsInputTest, LeftAndRightOnTheLastThreeLinesDoNothing) {
-    for (int line = 4; line <= 6; ++line) {
+    for (int line = 6; line <= 8; ++line) {
         for (Key key : {Key::Left, Key::Right}) {
             screens.moveOptionsMarker(line);
             EXPECT_EQ(press({key}), OptionsOutcome::Stay);
@@ -102,11 +129,12 @@ TEST_F(OptionsInputTest, LeftAndRightOnTheLastThreeLinesDoNothing) {
 }
 
 TEST_F(OptionsInputTest, ReturnGoesBackToTheVolumeLineAndActsOnTheLineLeft) {
-    const OptionsOutcome expected[7] = {OptionsOutcome::Stay,         OptionsOutcome::Stay,
+    const OptionsOutcome expected[9] = {OptionsOutcome::Stay,         OptionsOutcome::Stay,
+                                        OptionsOutcome::Stay,         OptionsOutcome::Stay,
                                         OptionsOutcome::Stay,         OptionsOutcome::Stay,
                                         OptionsOutcome::OpenControls, OptionsOutcome::ApplyAndPlay,
                                         OptionsOutcome::Exit};
-    for (int line = 0; line < 7; ++line) {
+    for (int line = 0; line < 9; ++line) {
         screens.moveOptionsMarker(line);
         EXPECT_EQ(press({Key::Return}), expected[line]) << "line " << line;
         expectSelected(0);
@@ -118,14 +146,14 @@ TEST_F(OptionsInputTest, ReturnGoesBackToTheVolumeLineAndActsOnTheLineLeft) {
 TEST_F(OptionsInputTest, FirstHeldKeyInOrderWins) {
     // Up beats Left on the volume line: the marker wraps, the volume stays.
     press({Key::Up, Key::Left});
-    expectSelected(6);
+    expectSelected(8);
     EXPECT_EQ(screens.settings.volume, 50);
     // Left beats Right and Return.
     screens.moveOptionsMarker(0);
     press({Key::Left, Key::Right, Key::Return});
     EXPECT_EQ(screens.settings.volume, 40);
     // Down beats Return on the exit line: no exit, the marker wraps.
-    screens.moveOptionsMarker(6);
+    screens.moveOptionsMarker(8);
     EXPECT_EQ(press({Key::Down, Key::Return}), OptionsOutcome::Stay);
     expectSelected(0);
 }

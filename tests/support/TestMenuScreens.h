@@ -49,6 +49,10 @@ public:
     using MenuScreens::damageLine;
     using MenuScreens::radiusLine;
     using MenuScreens::fullscreenLine;
+    using MenuScreens::scaleLine;
+    using MenuScreens::outlinesLine;
+    using MenuScreens::bestGamesHeading;
+    using MenuScreens::bestGameRow;
     using MenuScreens::controlLine;
     using MenuScreens::returnLine;
     using MenuScreens::exitLine;
