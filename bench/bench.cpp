@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "base/AssetStore.h"
+#include "base/PlayerFiles.h"
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
@@ -100,8 +101,14 @@ struct BenchGame {
 int startGame() {
     const Clock::time_point launched = Clock::now();
     const double cpu = cpuMilliseconds();
+    // As the game starts: the player's files found and the settings read.
+    std::string problem;
+    PlayerFiles files(resolvePlayerPaths(std::getenv, problem));
+    GameSeams seams;
+    seams.kept = files.loadSettings();
+    seams.files = std::move(files);
     AssetStore assets;
-    Game game(assets);
+    Game game(assets, GameInput(), std::move(seams));
     if (!game.start()) return 1;
     game.step();
     std::printf("%.2f %.2f %.1f\n", wallMillisecondsSince(launched), cpuMilliseconds() - cpu, peakMiB());

@@ -52,6 +52,8 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
 bool Game::start() {
     openGameWindow(window, settings.fullscreen, windowedPlace);
     playingFullscreen = settings.fullscreen;
+    // Where the window opened counts as kept: a game that ends with it there changes nothing.
+    if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
     if (!input.pollEvent) input = windowInput(window);
     // Every event the game takes, wherever it takes it, moves the pads' state;
     // a close request keeps the window's place first; the full-screen keys

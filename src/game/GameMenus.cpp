@@ -78,6 +78,10 @@ void Game::keepSettings() { files.saveSettings(keptSettings); }
 void Game::keepWindowPlace() {
     if (!window.isOpen()) return;
     if (!playingFullscreen) windowedPlace = placeOf(window);
+    const WindowPlace& kept = keptSettings.window;
+    if (kept.placed == windowedPlace.placed && kept.position == windowedPlace.position &&
+        kept.size == windowedPlace.size)
+        return;  // where it was: nothing to write
     keptSettings.window = windowedPlace;
     // Not a setting the player chose: a settings file found damaged stays as it is.
     files.saveSettings(keptSettings, false);

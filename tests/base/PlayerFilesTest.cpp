@@ -81,6 +81,8 @@ TEST_F(PlayerFilesTest, ADamagedFileIsKeptUntilASettingChangesThenMovedAside) {
     EXPECT_NE(said.find(path + ": lines 3, 4, 5, 6, 7, 8, 9, 10 and 31 more"), std::string::npos) << said;
     EXPECT_EQ(read.game.damage, 6);
     EXPECT_EQ(readText(path), damaged) << "read alone, the file is untouched";
+    files.saveSettings(read, false);  // only the window's place, at the end of a game
+    EXPECT_EQ(readText(path), damaged);
     read.game.radius = 0;
     files.saveSettings(read);
     EXPECT_EQ(readText(path + ".bad"), damaged);

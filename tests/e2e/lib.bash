@@ -187,3 +187,16 @@ backtrace() {
 }
 
 fail() { echo "FAIL: $*" >&2; backtrace; exit 1; }
+
+# marker_to WINDOW FILE Y: presses Down on the options or controls screen until
+# its marker "O" stands at Y (the line's top), judged by screenshots into FILE:
+# a key the X server repeats on a busy machine moves it on no further than
+# the picture shows. False after two rounds of any screen's lines.
+marker_to() {
+  local _
+  for _ in $(seq 1 30); do
+    shot "$1" "$2" 2>/dev/null && [ "$(count "$2" 97 "$3" 16 16 '#303090')" -gt 10 ] && return 0
+    hold Down
+  done
+  return 1
+}

@@ -70,17 +70,18 @@ hold Escape
 wait_colour "$win" "$shots/options.png" 20 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 [ "$blue" -gt 100 ] || fail "no option lines"
-[ "$(count "$shots/options.png" 97 320 400 16 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
+# The options screen has no text where the controls screen has its second row.
+[ "$(count "$shots/options.png" 97 116 400 10 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
 
 for _ in 1 2 3 4 5 6; do hold Down; done  # past SCALE and OUTLINES to CONTROL
 hold Return
-wait_colour "$win" "$shots/controls.png" 20 97 320 400 16 '#303090' 20 || fail "controls screen has no RETURN row"
+wait_colour "$win" "$shots/controls.png" 20 97 116 400 10 '#303090' 20 || fail "controls screen has no second row"
 
 hold Up
 hold Return
 wait_frames 3 || fail "the game stopped on the controls screen"
 shot "$win" "$shots/options-again.png"
-[ "$(count "$shots/options-again.png" 97 320 400 16 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
+[ "$(count "$shots/options-again.png" 97 116 400 10 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
 
 hold Up
 hold Return

@@ -120,12 +120,13 @@ TEST_F(KeptPlayer, F11AndAltEnterSwitchFullScreenAnywhereAndItIsKept) {
     keys.events.push_back(keyPress(sf::Keyboard::F11, false));
     steps(1);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
-    // Closed, the game keeps where its window was.
+    // Closed, the game keeps where its window was and how large.
+    game->window.setSize({800, 600});
     keys.close();
     steps(1);
     EXPECT_FALSE(game->isOpen());
     EXPECT_TRUE(keptNow().window.placed);
-    EXPECT_EQ(keptNow().window.size, sf::Vector2u(640, 480));
+    EXPECT_EQ(keptNow().window.size, sf::Vector2u(800, 600));
 }
 
 }  // namespace
