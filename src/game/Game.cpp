@@ -72,8 +72,10 @@ bool Game::start() {
         return false;
     }
 
-    menuView = window.getDefaultView();
-    gameView = window.getDefaultView();
+    // The 640 x 480 picture, whatever size the window opened at (full screen, a kept size).
+    const sf::View picture(sf::FloatRect(0.f, 0.f, 640.f, 480.f));
+    menuView = picture;
+    gameView = picture;
     gameView.setSize(576.f, 312.f);
     gameView.setViewport(kGameViewport);
     gameView.zoom(kGameZoom);
@@ -81,7 +83,7 @@ bool Game::start() {
     hud = std::make_unique<Hud>(font);
     hud->setHeroSex(true);
 
-    panelView = window.getDefaultView();
+    panelView = picture;
     panelView.move(-55.f, -55.f);
     panelView.setSize(530.f, 370.f);
     panelView.setViewport(kPanelViewport);

@@ -120,8 +120,9 @@ protected:
     PlayerFiles files;
     PlayerSettings keptSettings;
     // The rules that came with kept settings: keys changed on the controls
-    // screen carry over to the next game, and Alt+Enter and F11 switch full
-    // screen. Off when replaying a session recorded before them.
+    // screen carry over to the next game, Alt+Enter and F11 switch full
+    // screen, the options screen lists SCALE and OUTLINES. Off when playing a
+    // session that cannot hold them.
     bool playerRules = true;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;

@@ -61,11 +61,12 @@ void Game::controlsScreen() {
         if (handleControlsEvent(*screens, bindings, controls, event, input, pad.last().press()) ==
             ControlsOutcome::BackToOptions)
             gameState = GameState::Options;
-        // A new key (or RESET) is kept, and every new game starts with it.
-        if (playerRules && bindings.keys != before) {
-            startKeys = bindings;
+        // A new key (or RESET) is kept, and every new game starts with it
+        // (a session recorded before: with the keys it started with).
+        if (bindings.keys != before) {
             keptSettings.keys = bindings;
             keepSettings();
+            if (playerRules) startKeys = bindings;
         }
     }
     beginFrame(window, menuView);

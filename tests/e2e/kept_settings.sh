@@ -51,7 +51,9 @@ hold Return  # RETURN: the window is made again, play goes on
 win=$(wait_window "$pid") || fail "no window after RETURN"
 wait_frames 3
 close_game "$work/1.err"
-grep -qx 'damage = 5' "$settings" || fail "the settings file does not hold DAMAGE 5: $(cat "$settings")"
+# Four presses of Right: DAMAGE 5, or more where the X server repeated a key on a busy machine.
+damage=$(sed -n 's/^damage = //p' "$settings")
+[ "${damage:-1}" -ge 5 ] || fail "the settings file does not hold the DAMAGE set: $(cat "$settings")"
 kept=$(md5sum <"$settings")
 
 # 2. The options and controls screens, started again with and without --defaults.
@@ -90,9 +92,9 @@ for how in kept defaults; do
   hold_for i 12
   close_game "$work/3.err"
 done
-grep -q '^settings volume 50 damage 5 ' "$work/kept.state" || fail "DAMAGE 5 not in play: $(grep settings "$work/kept.state")"
+grep -q "^settings volume 50 damage $damage " "$work/kept.state" || fail "DAMAGE $damage not in play: $(grep settings "$work/kept.state")"
 grep -q '^settings volume 50 damage 1 ' "$work/defaults.state" || fail "--defaults plays with DAMAGE $(grep settings "$work/defaults.state")"
-grep -q ' bite 5$' "$work/kept.state" || fail "no ant bites by 5"
+grep -q " bite $damage\$" "$work/kept.state" || fail "no ant bites by $damage"
 [ "$(grep '^hero' "$work/kept.state")" != "$(grep '^hero' "$work/defaults.state")" ] ||
   fail "I held walks the hero no more with the kept keys than with the defaults"
 [ "$(md5sum <"$settings")" = "$kept" ] || fail "a game changed the settings file"

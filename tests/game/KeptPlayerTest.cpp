@@ -129,4 +129,22 @@ TEST_F(KeptPlayer, F11AndAltEnterSwitchFullScreenAnywhereAndItIsKept) {
     EXPECT_EQ(keptNow().window.size, sf::Vector2u(800, 600));
 }
 
+// Started in the kept full screen and scale, the views still show the 640 x
+// 480 picture, at the whole multiple that fits the screen.
+TEST_F(KeptPlayer, StartsInTheKeptFullScreenWithTheWholePicture) {
+    PlayerSettings kept;
+    kept.game.fullscreen = true;
+    kept.game.wholeScale = true;
+    startWith(kept);
+    steps(1);
+    const sf::Vector2u screen = game->window.getSize();
+    ASSERT_GT(screen.x, 640u);
+    EXPECT_EQ(game->menuView.getSize(), sf::Vector2f(640, 480));
+    EXPECT_EQ(game->statusView.getSize(), sf::Vector2f(530, 370));
+    const sf::IntRect box = game->window.getViewport(game->menuView);
+    EXPECT_EQ(box.width % 640, 0);
+    EXPECT_EQ(box.width * 3, box.height * 4);
+    EXPECT_EQ(box.left, (static_cast<int>(screen.x) - box.width) / 2);
+}
+
 }  // namespace
