@@ -60,7 +60,7 @@ void Game::playing() {
     window.setView(statusView);
     hud->drawStatus(window);
     window.setView(gameView);
-    roster.draw(city, window);
+    roster.draw(city, window, settings.outlines);
 
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
@@ -131,7 +131,7 @@ void Game::paused() {
     }
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
-    roster.draw(city, window);
+    roster.draw(city, window, settings.outlines);
     window.setView(panelView);
     writeHudValues();
     hud->drawPanel(window);
@@ -149,7 +149,7 @@ void Game::pause() {
     pumpEvents(window, input);
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
-    roster.draw(city, window);
+    roster.draw(city, window, settings.outlines);
     switch (state) {
         case GameState::HostageFound: showMessage(Greeting); break;
         case GameState::Caught:

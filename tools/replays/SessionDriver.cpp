@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission or fairplay. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay or hidden. The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -465,6 +465,30 @@ Scenario fairPlay() {
     return s;
 }
 
+// The girl walks from the gate to (58, 136), where a stack of blocks hides her
+// in the third view, and the city is turned to that view: she shows through.
+Scenario hidden() {
+    Scenario s{"hidden", 100000, 1000, [](unsigned from) { return from + 1; }, nullptr, nullptr};
+    auto stage = std::make_shared<int>(0);
+    auto waited = std::make_shared<long>(0);
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage == 2 && game.gameState == GameState::Playing && pilot.walkTowards({58, 136})) {
+            pilot.tap(sf::Keyboard::Num6);
+            *stage = 3;
+        } else if (*stage == 3 && ++*waited > 10) {
+            keys.close();
+            *stage = 4;
+        }
+        return true;
+    };
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::Playing && game.city.currentView == 2 &&
+               game.player.state == PlayerState::Standing && game.player.health == 20;
+    };
+    return s;
+}
+
 // One run of the scenario with a seed; true when it reached its goal.
 bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     SessionHeader header;
@@ -527,6 +551,7 @@ int main(int argc, char** argv) {
     else if (name == "pad") scenario = pad();
     else if (name == "newmission") scenario = rescue(true);
     else if (name == "fairplay") scenario = fairPlay();
+    else if (name == "hidden") scenario = hidden();
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;
