@@ -109,7 +109,7 @@ bool SessionRecorder::open(const std::string& path, const SessionHeader& header,
     // From here a write over the file size limit fails (EFBIG) instead of ending the game.
     catchDeath();
     const std::string start = sessionBytes::fileStart() + sessionBytes::header(header);
-    if (!writeAt(0, start.data(), start.size())) {
+    if (!takeRoom(0, start.size()) || !writeAt(0, start.data(), start.size())) {
         const std::string why = cannot("cannot write it");
         releaseDeath();
         return refuse(why);
@@ -198,6 +198,17 @@ bool SessionRecorder::writeRecordAt(uint64_t offset, char tag, const char* paylo
            writeAt(offset + headSize + size, tail, 4);
 }
 
+bool SessionRecorder::takeRoom(uint64_t offset, uint64_t size) {
+    if (!regularFile) return true;
+    int result;
+    do {
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
+                             static_cast<off_t>(size + kRoomForLastMark));
+    } while (result != 0 && errno == EINTR);
+    // Where the file system cannot hold room in advance, the writes find out.
+    return result == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
+}
+
 void SessionRecorder::cutBack(uint64_t size) {
     if (regularFile) (void)::ftruncate(fd, static_cast<off_t>(size));
 }
@@ -214,7 +225,7 @@ void SessionRecorder::endFrame() {
         stop(number, sizeCause, 0);
         return;
     }
-    if (!writeRecordAt(recordStart, 'F', buffer.get(), size)) {
+    if (!takeRoom(written, recordSize) || !writeRecordAt(recordStart, 'F', buffer.get(), size)) {
         const int error = errno;
         stop(number, causeOf(error), error);
         return;

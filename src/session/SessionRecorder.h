@@ -78,6 +78,10 @@ private:
     bool writeAt(uint64_t offset, const char* data, std::size_t size);
     // Tag, length, payload and checksum at `offset`, without allocating.
     bool writeRecordAt(uint64_t offset, char tag, const char* payload, std::size_t size);
+    // Takes the disk space for `size` bytes at `offset` and the stop mark
+    // after them before they are written: a disk that fills up fails here,
+    // and the stop mark still fits in the room taken with the frame before.
+    bool takeRoom(uint64_t offset, uint64_t size);
     void cutBack(uint64_t size);
     // Stops the recording at frame `frameNumber`: the file cut back to its
     // whole records, then the stop mark when it fits.
