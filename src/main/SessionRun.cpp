@@ -113,11 +113,12 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     GameSeams seams;
     seams.clock = replay.clock();
     seams.unitSeed = session.header.unitSeed;
+    seams.inputRule = session.header.inputRule;
     Game game(assets, GameInput(), seams);
     game.setInput(replay.input(game.renderWindow(), !options.check));
     if (!game.start()) return ExitStatus::NoFont;
     replay.endFrame();
-    game.useSettings(session.header.settings);
+    game.useSettings(session.header.settings, session.header.keys);
     if (options.check) game.renderWindow().setVisible(false);
     saveShots(game, options, frame);
     const bool unlimited = options.fast || options.check;

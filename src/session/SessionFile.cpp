@@ -191,15 +191,34 @@ bool plainVersion(const char* text, std::size_t size) {
     return true;
 }
 
-bool readHeader(const char* data, std::size_t size, SessionHeader& header) {
+// The input rule and the keys of a version 3 header.
+bool readRuleAndKeys(Reader& in, SessionHeader& header) {
+    uint64_t rule, count;
+    if (!in.varint(rule) || rule > static_cast<uint64_t>(InputRule::Fair) || !in.varint(count) ||
+        count != static_cast<uint64_t>(Action::Count))
+        return false;
+    header.inputRule = static_cast<InputRule>(rule);
+    for (int action = 0; action < Action::Count; ++action) {
+        int8_t key;
+        if (!keyByte(in, key)) return false;
+        header.keys.keyOf(action) = static_cast<sf::Keyboard::Key>(key);
+    }
+    return true;
+}
+
+bool readHeader(const char* data, std::size_t size, SessionHeader& header, uint64_t version) {
     Reader in{data, data + size};
     uint64_t length, randSeed, unitSeed, volume, damage, radius, fullscreen;
     if (!in.varint(length) || length > in.left() || !plainVersion(in.at, static_cast<std::size_t>(length))) return false;
     header.gameVersion.assign(in.at, static_cast<std::size_t>(length));
     in.at += length;
     if (!in.varint(randSeed) || !in.varint(unitSeed) || !in.varint(volume) || !in.varint(damage) ||
-        !in.varint(radius) || !in.varint(fullscreen) || in.left() != 0)
+        !in.varint(radius) || !in.varint(fullscreen))
         return false;
+    header.inputRule = InputRule::Classic;
+    header.keys = KeyBindings::defaults();
+    if (version >= 3 && !readRuleAndKeys(in, header)) return false;
+    if (in.left() != 0) return false;
     if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || !settingsTheGameCanHave(volume, damage, radius, fullscreen))
         return false;
     header.randSeed = static_cast<uint32_t>(randSeed);
@@ -286,7 +305,7 @@ std::string record(char tag, const std::string& payload) {
     return out;
 }
 
-std::string header(const SessionHeader& header) {
+std::string header(const SessionHeader& header, int version) {
     std::string payload;
     putVarint(payload, header.gameVersion.size());
     payload += header.gameVersion;
@@ -296,6 +315,12 @@ std::string header(const SessionHeader& header) {
     putVarint(payload, static_cast<uint64_t>(header.settings.damage));
     putVarint(payload, static_cast<uint64_t>(header.settings.radius));
     putVarint(payload, header.settings.fullscreen ? 1 : 0);
+    if (version < 3) return record('H', payload);
+    putVarint(payload, static_cast<uint64_t>(header.inputRule));
+    putVarint(payload, Action::Count);
+    KeyBindings keys = header.keys;
+    for (int action = 0; action < Action::Count; ++action)
+        payload.push_back(static_cast<char>(keys.keyOf(action) + 1));
     return record('H', payload);
 }
 
@@ -504,7 +529,7 @@ bool readSession(std::string bytes, RecordedSession& session, std::string& error
             return false;
         }
         if (tag == 'H') {
-            if (!readHeader(payload, length, session.header)) {
+            if (!readHeader(payload, length, session.header, version)) {
                 error = "corrupt: bad header";
                 return false;
             }

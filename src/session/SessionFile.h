@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/GameSettings.h"
+#include "base/InputRule.h"
+#include "base/KeyBindings.h"
 
 // A recorded session: everything that makes one session differ from another,
 // frame by frame. The file is binary and small:
@@ -25,9 +27,12 @@
 // out) holds after its type the pad's number, then for a button its number,
 // for an axis the axis and the position (float, 4 bytes LE). Version 1 files
 // still play: their pad events, had any been taken, come back from no pad.
-// The stop mark came later within version 2: only a recording cut short
+// Version 3 adds to the header the input rule the session was played by and
+// the keys it started with (their count, then each key code + 1). Files of
+// versions 1 and 2 play by the classic rule with the default keys.
+// The stop mark came later within version 3: only a recording cut short
 // holds one, and it is always the file's last record.
-constexpr int kSessionFormatVersion = 2;
+constexpr int kSessionFormatVersion = 3;
 constexpr int kOldestSessionFormatVersion = 1;
 // The largest session file: some 20 hours of play at the usual 200 bytes a
 // second. The recorder stops there, and a larger file is refused unread.
@@ -59,6 +64,8 @@ struct SessionHeader {
     uint32_t randSeed = 0;  // seeds rand(): mission set-up, bite chances
     uint32_t unitSeed = 0;  // seeds randomUnit(): the ants' choices
     GameSettings settings;  // the settings the session started with
+    InputRule inputRule = InputRule::Fair;        // how play read the keys
+    KeyBindings keys = KeyBindings::defaults();   // the keys new games started with
 };
 
 // One answer the game got from the outside world.
@@ -133,7 +140,8 @@ bool readSession(std::string bytes, RecordedSession& session, std::string& error
 // Building the bytes of a session file.
 namespace sessionBytes {
 std::string fileStart();
-std::string header(const SessionHeader& header);
+// The header as format `version` holds it.
+std::string header(const SessionHeader& header, int version = kSessionFormatVersion);
 // Puts one item of a frame's payload at `out` (room for kLongestItemBytes)
 // and returns its length; `lastMicros` is the previous time reading.
 std::size_t encodeItem(char* out, const SessionItem& item, int64_t& lastMicros);

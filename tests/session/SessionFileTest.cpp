@@ -182,7 +182,7 @@ SessionItem padItem(sf::Event::EventType type, unsigned pad, unsigned input = 0,
 std::string writeRaw(int version, const std::string& payload) {
     std::string bytes = sessionBytes::fileStart();
     bytes[8] = static_cast<char>(version);
-    bytes += sessionBytes::header(SessionHeader()) + sessionBytes::record('F', payload) + sessionBytes::end(1);
+    bytes += sessionBytes::header(SessionHeader(), version) + sessionBytes::record('F', payload) + sessionBytes::end(1);
     const std::string path = testing::TempDir() + "session-raw.session";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
@@ -236,6 +236,44 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
         sessionBytes::appendItem(payload, bad, last);
         EXPECT_FALSE(loadSession(writeRaw(2, payload), session, error));
         EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Version 3 keeps the input rule and the keys a session started with; older
+// files play by the classic rule with the default keys.
+TEST(SessionFile, TheHeaderKeepsTheInputRuleAndTheKeysFromVersion3On) {
+    SessionHeader header;
+    header.inputRule = InputRule::Fair;
+    header.keys.keyOf(Action::Forward) = sf::Keyboard::Up;
+    header.keys.keyOf(Action::Pause) = sf::Keyboard::Unknown;
+    for (int version : {1, 2, 3}) {
+        std::string bytes = sessionBytes::fileStart();
+        bytes[8] = static_cast<char>(version);
+        bytes += sessionBytes::header(header, version) + sessionBytes::record('F', "") + sessionBytes::end(1);
+        RecordedSession session;
+        std::string error;
+        ASSERT_TRUE(readSession(bytes, session, error)) << "version " << version << ": " << error;
+        const bool kept = version >= 3;
+        EXPECT_EQ(session.header.inputRule, kept ? InputRule::Fair : InputRule::Classic);
+        EXPECT_EQ(session.header.keys.keys, kept ? header.keys.keys : KeyBindings::defaults().keys);
+    }
+    // A version 3 header with a rule this game does not know, or another count of keys, is refused.
+    const std::string record = sessionBytes::header(header);
+    const std::string payload = record.substr(2, record.size() - 6);  // tag, length; checksum
+    for (std::size_t at : {payload.size() - Action::Count - 2, payload.size() - Action::Count - 1}) {
+        std::string changed = payload;
+        changed[at] = 9;
+        RecordedSession session;
+        std::string error;
+        EXPECT_FALSE(readSession(sessionBytes::fileStart() + sessionBytes::record('H', changed) +
+                                     sessionBytes::record('F', "") + sessionBytes::end(1),
+                                 session, error))
+            << "byte " << at;
+        EXPECT_EQ(error, "corrupt: bad header");
     }
 }
 
