@@ -200,7 +200,7 @@ bool readRuleAndKeys(Reader& in, SessionHeader& header) {
     header.inputRule = static_cast<InputRule>(rule);
     for (int action = 0; action < Action::Count; ++action) {
         int8_t key;
-        if (!keyByte(in, key)) return false;
+        if (keyByte(in, key) != ItemRead::Fine) return false;
         header.keys.keyOf(action) = static_cast<sf::Keyboard::Key>(key);
     }
     return true;
