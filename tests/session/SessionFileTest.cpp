@@ -74,12 +74,13 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(session.header.settings.radius, 3);
     EXPECT_TRUE(session.header.settings.fullscreen);
     EXPECT_TRUE(session.ended);
-    ASSERT_EQ(session.frames.size(), frames.size());
+    const std::vector<SessionFrame> read = session.frames.all();
+    ASSERT_EQ(read.size(), frames.size());
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        ASSERT_EQ(session.frames[f].size(), frames[f].size()) << "frame " << f;
+        ASSERT_EQ(read[f].size(), frames[f].size()) << "frame " << f;
         for (std::size_t i = 0; i < frames[f].size(); ++i) {
             const SessionItem& want = frames[f][i];
-            const SessionItem& got = session.frames[f][i];
+            const SessionItem& got = read[f][i];
             SCOPED_TRACE(testing::Message() << "frame " << f << " item " << i);
             EXPECT_EQ(got.kind, want.kind);
             EXPECT_EQ(got.eventType, want.eventType);
@@ -90,7 +91,7 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
     }
     // A time going backwards (another clock) survives too.
     ASSERT_TRUE(loadSession(writeSession(header, {{timeItem(700), timeItem(300)}}), session, error)) << error;
-    EXPECT_EQ(session.frames[0][1].micros, 300);
+    EXPECT_EQ(session.frames.all()[0][1].micros, 300);
 }
 
 // One question the game asks: 'e' an event, 'k' key G, 't' the time.
@@ -217,8 +218,9 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
     // A version 1 file kept only the type of a pad event: it comes from no pad.
     const std::string buttonOnly = {char(SessionItem::Event), char(sf::Event::JoystickButtonPressed)};
     ASSERT_TRUE(loadSession(writeRaw(1, buttonOnly), session, error)) << error;
-    ASSERT_EQ(session.frames.at(0).size(), 1u);
-    EXPECT_EQ(session.frames[0][0].toEvent().joystickButton.joystickId, sf::Joystick::Count);
+    const std::vector<SessionFrame> read = session.frames.all();
+    ASSERT_EQ(read.at(0).size(), 1u);
+    EXPECT_EQ(read[0][0].toEvent().joystickButton.joystickId, sf::Joystick::Count);
     // The same bytes in version 2 lack the pad's data.
     EXPECT_FALSE(loadSession(writeRaw(2, buttonOnly), session, error));
 
