@@ -15,6 +15,7 @@ constexpr const char* kKeyNames[] = {
     "key_forward",        "key_right",          "key_left",           "key_jump",
     "key_view1",          "key_view2",          "key_view3",          "key_view4",
     "key_throw_shortest", "key_throw_short",    "key_throw_long",     "key_throw_longest",
+    "key_pause",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == Action::Count, "one name in the file for every action");
 

@@ -32,6 +32,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     : assets(assets),
       time(std::move(seams.clock)),
       random(seams.unitSeed),
+      inputRule(seams.inputRule),
       city(148, 148, assets),
       grenade(assets),
       player(assets),
@@ -40,12 +41,13 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
       secondClock(time),
       input(std::move(input)),
-      soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected) {
+      soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
+      pad(seams.inputRule == InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
     settings = keptSettings.game;
-    startKeys = keptSettings.keys;
-    bindings = startKeys;
+    startingBindings = keptSettings.keys;
+    bindings = startingBindings;
     windowedPlace = keptSettings.window;
 }
 
@@ -91,7 +93,10 @@ bool Game::start() {
     statusView.setViewport(kStatusViewport);
 
     screens = std::make_unique<MenuScreens>(font, assets, settings);
+    screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
+    screens->scaleAndOutlinesLines = inputRule == InputRule::Fair;
     messages = std::make_unique<EventMessages>(font, kGameZoom);
+    pauseNotice = std::make_unique<PauseNotice>(font);
 
     // Silent when the file is missing, or without a sound device.
     if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
@@ -135,6 +140,7 @@ void Game::step() {
         case GameState::Controls: controlsScreen(); break;
         case GameState::TimeUp: timeUp(false); break;
         case GameState::TimeUpWait: timeUp(true); break;
+        case GameState::Paused: paused(); break;
         default: pumpEvents(window, input); break;
     }
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
@@ -167,7 +173,7 @@ void Game::intro() {
     beginFrame(window, menuView);
     screens->drawIntroFrame(window);
     if (!timedStateOver(33)) return;
-    bindings = startKeys;
+    bindings = startingBindings;
     gameScore = 0;
     rescuedCount = 0;
     paralysedThisAttempt = 0;

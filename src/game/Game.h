@@ -19,6 +19,7 @@
 #include "base/AssetStore.h"
 #include "base/GameClock.h"
 #include "base/GameInput.h"
+#include "base/InputRule.h"
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
 #include "base/PlayerFiles.h"
@@ -29,6 +30,7 @@
 #include "game/MissionSetup.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
+#include "overlay/PauseNotice.h"
 #include "screens/ControlsInput.h"
 #include "screens/MenuScreens.h"
 
@@ -40,6 +42,8 @@ struct GameSeams {
     unsigned int unitSeed = std::random_device{}();
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
+    // How play reads the keys: a replay of an older session gives the classic rule.
+    InputRule inputRule = InputRule::Fair;
     // The player's files (by default none: nothing is read or written, as in
     // a replay or with --defaults) and the settings, keys and window they held
     // at start.
@@ -71,12 +75,10 @@ public:
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
-    // Starts from the settings a recorded session began with.
-    void useSettings(const GameSettings& settings);
-    // Plays by the rules of the time before settings were kept: keys changed
-    // in play last for that game only, and Alt+Enter and F11 are keys like
-    // any other (a session recorded then).
-    void playWithoutKeptRules();
+    // Starts from the settings and the keys a recorded session began with.
+    void useSettings(const GameSettings& settings, const KeyBindings& keys);
+    // The keys every new game starts with.
+    const KeyBindings& keysOfNewGames() const { return startingBindings; }
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -94,9 +96,10 @@ protected:
     ScentGrid scent;
     MoverRoster roster;
     KeyBindings bindings;
-    // The keys every new game starts with: the player's kept ones, or those a
+    // The keys each new game starts with: the player's kept ones, or those a
     // replayed session began with.
-    KeyBindings startKeys;
+    KeyBindings startingBindings;
+    InputRule inputRule;
     CityMap city;
     Grenade grenade;
     Player player;
@@ -119,13 +122,9 @@ protected:
     // and what the settings file holds now.
     PlayerFiles files;
     PlayerSettings keptSettings;
-    // The rules that came with kept settings: keys changed on the controls
-    // screen carry over to the next game, Alt+Enter and F11 switch full
-    // screen, the options screen lists SCALE and OUTLINES. Off when playing a
-    // session that cannot hold them.
-    bool playerRules = true;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
+    std::unique_ptr<PauseNotice> pauseNotice;
     MusicTrack music;
     GameClock secondClock;
 
@@ -146,6 +145,8 @@ protected:
     bool heroIsGirl = false;
     bool greetingPending = true;
     ControlsInputState controls;
+    // Whether the window has the keyboard's focus, as its events tell.
+    bool windowFocused = true;
 
 private:
     // Counts a frame of a timed state; true (and the counter back at 0) when
@@ -168,6 +169,9 @@ private:
     void story(bool waiting);
     void playing();
     void pause();
+    // Play stands still: the time, the movers; every held control let go.
+    void startPause();
+    void paused();
     void scoreCard(bool waiting);
     void timeUp(bool waiting);
     void options();

@@ -22,14 +22,10 @@ void Game::options() {
     screens->drawOptions(window);
 }
 
-void Game::useSettings(const GameSettings& chosen) {
+void Game::useSettings(const GameSettings& chosen, const KeyBindings& keys) {
     settings = chosen;
+    startingBindings = keys;
     applyRules();
-}
-
-void Game::playWithoutKeptRules() {
-    playerRules = false;
-    if (screens) screens->scaleAndOutlinesLines = false;
 }
 
 void Game::applyRules() {
@@ -66,7 +62,7 @@ void Game::controlsScreen() {
         if (bindings.keys != before) {
             keptSettings.keys = bindings;
             keepSettings();
-            if (playerRules) startKeys = bindings;
+            if (inputRule == InputRule::Fair) startingBindings = bindings;
         }
     }
     beginFrame(window, menuView);
@@ -89,7 +85,7 @@ void Game::keepWindowPlace() {
 }
 
 bool Game::switchedFullscreen(const sf::Event& event) {
-    if (!playerRules || event.type != sf::Event::KeyPressed) return false;
+    if (inputRule != InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
     const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
     if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
     if (!playingFullscreen) windowedPlace = placeOf(window);

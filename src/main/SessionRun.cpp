@@ -41,6 +41,18 @@ void tellWhenStopped(const SessionRecorder& recorder, const std::string& path, b
     told = true;
 }
 
+// Why a session without its end mark ends where it does, as far as the file can tell.
+std::string whereTheRecordingEnds(const RecordedSession& session, long lastFrame) {
+    const std::string last = std::to_string(lastFrame);
+    if (session.lastFramePartial)
+        return "the recording stops inside frame " + last +
+               ", where the recording game was killed or crashed; the replay got through it";
+    if (session.stopMark) return session.shortEnd + "; the replay played every frame before it";
+    if (!session.shortEnd.empty()) return session.shortEnd + "; the replay stops after frame " + last + ", the last whole one";
+    return "the recording ends after frame " + last +
+           " without its end mark: the recording game stopped writing there (it was killed or crashed, or its disk was full)";
+}
+
 void printState(const Game& game, long frame) {
     std::cout << "frames " << frame << "\n" << describeGameState(game) << std::flush;
 }
@@ -50,7 +62,9 @@ void printState(const Game& game, long frame) {
 int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerFiles files) {
     const PlayerSettings kept = files.loadSettings();
     SessionHeader header;
+    // A real game: it starts from the player's settings and keys, and the session holds them.
     header.settings = kept.game;
+    header.keys = kept.keys;
     header.gameVersion = kGameVersion;
     header.randSeed = static_cast<uint32_t>(std::time(nullptr));
     header.unitSeed = std::random_device{}();
@@ -69,12 +83,9 @@ int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerF
     seams.unitSeed = header.unitSeed;
     seams.kept = kept;
     seams.files = std::move(files);
-    Game game(assets, GameInput(), seams);
+    Game game(assets, GameInput(), std::move(seams));
     game.setInput(recorder.input(windowInput(game.renderWindow())));
     if (!game.start()) return ExitStatus::NoFont;
-    // The session file cannot yet tell a replay that keys changed in play
-    // carry over, nor hold the full-screen keys: recorded, the game plays as before them.
-    game.playWithoutKeptRules();
     saveShots(game, options, frame);
     bool told = false;
     recorder.endFrame();
@@ -109,12 +120,12 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     GameSeams seams;
     seams.clock = replay.clock();
     seams.unitSeed = session.header.unitSeed;
+    seams.inputRule = session.header.inputRule;
     Game game(assets, GameInput(), seams);
     game.setInput(replay.input(game.renderWindow(), !options.check));
     if (!game.start()) return ExitStatus::NoFont;
     replay.endFrame();
-    game.useSettings(session.header.settings);
-    game.playWithoutKeptRules();
+    game.useSettings(session.header.settings, session.header.keys);
     if (options.check) game.renderWindow().setVisible(false);
     saveShots(game, options, frame);
     const bool unlimited = options.fast || options.check;
@@ -134,12 +145,9 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
             complain(path, replay.stopReason() + ", where the recording game was killed or crashed");
             break;
         case SessionReplay::Stop::None:
-            if (!session.ended && game.isOpen() && session.lastFramePartial)
-                complain(path, "the recording stops inside frame " + std::to_string(frame) +
-                                   ", where the recording game was killed or crashed; the replay got through it");
-            else if (!session.ended && game.isOpen())
-                complain(path, "the recording ends after frame " + std::to_string(frame) +
-                                   " without its end mark (the recording game was killed or crashed there)");
+            // A damaged end is told even when the game closed in the last frame.
+            if (!session.ended && (game.isOpen() || !session.shortEnd.empty()))
+                complain(path, whereTheRecordingEnds(session, frame));
             break;
     }
     if (options.check) printState(game, frame);

@@ -115,8 +115,8 @@ TEST_F(KeptPlayer, F11AndAltEnterSwitchFullScreenAnywhereAndItIsKept) {
     keys.events.push_back(keyPress(sf::Keyboard::Return, false));
     steps(1);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
-    // A session recorded before them plays these keys as any other.
-    game->playWithoutKeptRules();
+    // A session played by the classic rule takes these keys as any other.
+    game->inputRule = InputRule::Classic;
     keys.events.push_back(keyPress(sf::Keyboard::F11, false));
     steps(1);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
