@@ -5,8 +5,9 @@
 #include "screens/OptionsInput.h"
 
 void Game::options() {
+    GameInput offering = inputOfferingHelp();
     sf::Event event;
-    while (input.pollEvent(event)) {
+    while (offering.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
         switch (handleOptionsEvent(*screens, input, pad.last().press())) {
             case OptionsOutcome::OpenControls: gameState = GameState::Controls; break;

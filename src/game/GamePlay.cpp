@@ -26,7 +26,8 @@ void Game::showMessage(int n) { messages->show(window, n); }
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
 void Game::playing() {
-    if (handlePlayInput(window, input, bindings, player, city, pad)) gameState = GameState::Options;
+    GameInput offering = inputOfferingHelp();
+    if (handlePlayInput(window, offering, bindings, player, city, pad)) gameState = GameState::Options;
 
     if (city.viewChangeRequested) {
         city.viewChangeRequested = false;

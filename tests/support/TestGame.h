@@ -45,4 +45,7 @@ public:
     using Game::heroIsGirl;
     using Game::greetingPending;
     using Game::controls;
+    using Game::helpCard;
+    using Game::newInputRule;
+    using Game::helpReturnState;
 };
