@@ -100,6 +100,8 @@ protected:
     sf::View statusView;
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
+    // The window manager's frame around the windowed window, as last seen.
+    WindowFrame windowFrame;
     bool playingFullscreen = false;
     // What the options screen sets, shown and changed there.
     GameSettings settings;

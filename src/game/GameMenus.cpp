@@ -31,8 +31,11 @@ void Game::applySettings() {
     grenade.blastRadius = settings.radius;
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
-    if (!playingFullscreen) windowedPlace = placeOf(window);
-    openGameWindow(window, settings.fullscreen, windowedPlace);
+    if (!playingFullscreen) {
+        windowedPlace = placeOf(window);
+        windowFrame = frameOf(window);
+    }
+    openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     gameState = GameState::Playing;
