@@ -19,6 +19,7 @@
 #include "base/AssetStore.h"
 #include "base/GameClock.h"
 #include "base/GameInput.h"
+#include "base/InputRule.h"
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
 #include "game/GameWindow.h"
@@ -28,6 +29,7 @@
 #include "game/MissionSetup.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
+#include "overlay/PauseNotice.h"
 #include "screens/ControlsInput.h"
 #include "screens/HelpCard.h"
 #include "screens/MenuScreens.h"
@@ -40,6 +42,8 @@ struct GameSeams {
     unsigned int unitSeed = std::random_device{}();
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
+    // How play reads the keys: a replay of an older session gives the classic rule.
+    InputRule inputRule = InputRule::Fair;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -66,8 +70,10 @@ public:
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
-    // Starts from the settings a recorded session began with.
-    void useSettings(const GameSettings& settings);
+    // Starts from the settings and the keys a recorded session began with.
+    void useSettings(const GameSettings& settings, const KeyBindings& keys);
+    // The keys every new game starts with.
+    const KeyBindings& keysOfNewGames() const { return startingBindings; }
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -85,6 +91,8 @@ protected:
     ScentGrid scent;
     MoverRoster roster;
     KeyBindings bindings;
+    KeyBindings startingBindings;  // the keys each new game starts with
+    InputRule inputRule;
     CityMap city;
     Grenade grenade;
     Player player;
@@ -108,6 +116,7 @@ protected:
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<HelpCard> helpCard;
     std::unique_ptr<EventMessages> messages;
+    std::unique_ptr<PauseNotice> pauseNotice;
     MusicTrack music;
     GameClock secondClock;
 
@@ -128,9 +137,8 @@ protected:
     bool heroIsGirl = false;
     bool greetingPending = true;
     ControlsInputState controls;
-    // Whether F1 opens the help card: a session recorded before the card was
-    // there plays its F1 presses as it did then.
-    bool newInputRule = true;
+    // Whether the window has the keyboard's focus, as its events tell.
+    bool windowFocused = true;
     // F1 pressed in this frame, in a state that offers the card.
     bool helpAsked = false;
     // The state the card goes back to, and whether the F1 that opened it is
@@ -149,7 +157,7 @@ private:
     // returns the key presses taken (from `from`) while the prompt shows.
     int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
                      GameInput from);
-    // The game's input with F1 presses taken out: each sets `helpAsked`.
+    // The game's input with F1 presses taken out (fair rule): each sets `helpAsked`.
     GameInput inputOfferingHelp();
     // After a frame in which F1 was pressed: the card shows over the state the frame ended in.
     void openHelpIfAsked();
@@ -164,6 +172,9 @@ private:
     void story(bool waiting);
     void playing();
     void pause();
+    // Play stands still: the time, the movers; every held control let go.
+    void startPause();
+    void paused();
     void scoreCard(bool waiting);
     void timeUp(bool waiting);
     void options();

@@ -1,6 +1,7 @@
 // The help card as a state of the game loop: F1 from play, the story or the
 // options opens it over the state the frame ended in; any key goes back there.
-// The mission's second is not read while it shows, as on the options screen.
+// The game's time stands still while it shows. Only by the fair input rule:
+// a session of the classic rule plays its F1 presses as it did.
 #include "game/Frame.h"
 #include "game/Game.h"
 
@@ -11,7 +12,7 @@ GameInput Game::inputOfferingHelp() {
             // Read from the key's event, never by asking the keyboard: a new
             // question would change what every recorded session holds.
             const bool helpKey =
-                newInputRule && event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F1;
+                inputRule == InputRule::Fair && event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F1;
             if (!helpKey) return true;
             helpAsked = true;
         }
@@ -24,6 +25,7 @@ void Game::openHelpIfAsked() {
     if (!helpAsked) return;
     helpReturnState = gameState;
     helpKeyDown = true;
+    time.standStill();
     gameState = GameState::Help;
 }
 
@@ -34,7 +36,10 @@ void Game::help() {
         if (event.type == sf::Event::KeyReleased && event.key.code == sf::Keyboard::F1) helpKeyDown = false;
         const bool keyPress =
             event.type == sf::Event::KeyPressed && !(helpKeyDown && event.key.code == sf::Keyboard::F1);
-        if (keyPress || isPadButton(pad.last().press())) gameState = helpReturnState;
+        if (gameState == GameState::Help && (keyPress || isPadButton(pad.last().press()))) {
+            time.goOn();
+            gameState = helpReturnState;
+        }
     }
     beginFrame(window, menuView);
     helpCard->draw(window, bindings);

@@ -20,8 +20,9 @@ void Game::options() {
     screens->drawOptions(window);
 }
 
-void Game::useSettings(const GameSettings& chosen) {
+void Game::useSettings(const GameSettings& chosen, const KeyBindings& keys) {
     settings = chosen;
+    startingBindings = keys;
     music.setVolume(static_cast<float>(settings.volume));
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 const char* const kGameStates[] = {"Intro",    "ChooseHero", "Story",      "StoryWait", "Playing",
                                    "TryAgain", "Rescued",    "ScoreCard",  "ScoreCardWait", "Options",
-                                   "Controls", "TimeUp",     "TimeUpWait", "Caught",    "HostageFound", "Help"};
+                                   "Controls", "TimeUp",     "TimeUpWait", "Caught",    "HostageFound",
+                                   "Paused",   "Help"};
 const char* const kPlayerStates[] = {"Moving", "Standing", "Rising", "Falling", "Stunned",
                                      "Turning", "Throwing", "Eaten", "Bitten"};
 const char* const kHostageStates[] = {"Moving", "Following", "Rising", "Falling", "Stunned",

@@ -72,13 +72,14 @@ const KeyCell kKeyGrid[kColumns][kRows] = {
      {"THROW 2", Action::ThrowShort, ""},
      {"THROW 3", Action::ThrowLong, ""},
      {"THROW 4", Action::ThrowLongest, ""},
-     {"PAUSE", -1, "P"}},
+     {"PAUSE", Action::Pause, ""}},
 };
 
 const std::vector<const char*> kKeyNotes = {
     "WALK and JUMP together jump forward, onto a block or over a gap.",
-    "VIEW turns the city when a wall hides the way; THROW 1 is shortest.",
-    "P and Escape stop the clock, and so does this card."};
+    "VIEW turns the city when a wall hides the way; THROW 1 is shortest."};
+// After the pause key's name.
+const char* const kClockNote = " and Escape stop the clock, and so does this card.";
 
 const Section kPad = {"PAD",
                       {"Stick or D-pad: up walks, left and right turn. A jumps.",
@@ -126,6 +127,9 @@ HelpCard::HelpCard(const sf::Font& gameFont) : font(&gameFont) {
         line(text, kLeft);
         y += kLineStep;
     }
+    clockLine = lines.size();
+    line("", kLeft);
+    y += kLineStep;
     y += kSectionGap;
     section(kPad);
 
@@ -144,6 +148,7 @@ void HelpCard::writeKeyLines(KeyBindings& bindings) {
             lines[index++].setString(text);
         }
     }
+    lines[clockLine].setString(keyName(bindings.keyOf(Action::Pause)) + kClockNote);
 }
 
 void HelpCard::draw(sf::RenderTarget& target, KeyBindings bindings) {

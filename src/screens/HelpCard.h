@@ -30,6 +30,7 @@ protected:
     sf::Text title, footer;
     // Headings in the large type, what they head in the small.
     std::vector<sf::Text> headings, lines;
-    // The first of `lines` that names keys: the grid, row by row.
-    std::size_t firstKeyLine = 0;
+    // The first of `lines` that names keys (the grid, row by row), and the
+    // line that says which keys stop the clock.
+    std::size_t firstKeyLine = 0, clockLine = 0;
 };

@@ -111,9 +111,9 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
 
     setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
     setText(controlsMarker, gameFont, "O", cs, darkBlue, 97, controlsRowTop(0));
-    // Below the room for the rows: what a gamepad's controls do.
+    // Below the room for the rows, set off by half a row: what a gamepad's controls do.
     for (int line = 0; line < 2; ++line)
-        setText(padHelp[line], gameFont, kPadHelp[line], cs, darkBlue, 97, controlsRowTop(kControlsRowRoom + line));
+        setText(padHelp[line], gameFont, kPadHelp[line], cs, darkBlue, 97, controlsRowTop(kControlsRowRoom + line) + 6);
 
     // Below the story's frame, clear of its prompt; below the options' panel.
     setRect(storyHelpBar, 128, 15, black, 256, 440);
@@ -215,23 +215,23 @@ void MenuScreens::drawOptions(sf::RenderTarget& target) {
 
 std::string MenuScreens::controlsRowString(int row, KeyBindings& bindings) const {
     // Labels of the action rows are 18 wide so the key names line up.
-    static const char* const labels[14] = {
+    static const char* const labels[Action::Count] = {
         "  FORWARD         ", "  RIGHT           ", "  LEFT            ", "  JUMP            ",
         "  CAM0            ", "  CAM1            ", "  CAM2            ", "  CAM3            ",
         "  GRA0            ", "  GRA1            ", "  GRA2            ", "  GRA3            ",
-        "  RESET                ", "  RETURN                "};
-    std::string text = labels[row];
-    if (row < Action::Count) text += keyName(bindings.keyOf(row));
-    return text;
+        "  PAUSE           "};
+    if (row == controlsActionRows) return "  RESET                ";
+    if (row == controlsActionRows + 1) return "  RETURN                ";
+    return labels[row] + keyName(bindings.keyOf(row));
 }
 
 void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting) {
     drawPanel(target);
-    for (int row = 0; row < 14; ++row) {
+    for (int row = 0; row < controlsRowCount(); ++row) {
         controlsRowText.setString(controlsRowString(row, bindings));
         controlsRowText.setPosition(97, controlsRowTop(row));
         // The action waiting for its new key is drawn red.
-        if (waiting && row == controlsSelection && row < Action::Count) {
+        if (waiting && row == controlsSelection && row < controlsActionRows) {
             controlsRowText.setFillColor(sf::Color(192, 0, 0, 255));
             target.draw(controlsRowText);
             controlsRowText.setFillColor(darkBlue);

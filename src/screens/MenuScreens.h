@@ -29,6 +29,10 @@ public:
     // moved by the options and controls input steps.
     int optionsSelection;
     int controlsSelection;
+    // How many actions the controls screen lists before its RESET and RETURN
+    // rows: all of them, or, replaying an older session, all but the pause.
+    int controlsActionRows = Action::Count;
+    int controlsRowCount() const { return controlsActionRows + 2; }
 
     // Intro: draws intro sprite introIndex, then advances introIndex.
     void drawIntroFrame(sf::RenderTarget& target);
@@ -45,7 +49,7 @@ public:
 
     // The top of row `row` of the controls screen (its marker's too).
     static float controlsRowTop(int row);
-    // Row 0..13 of the controls screen: the label, and for actions the key name.
+    // A row of the controls screen: the label, and for actions the key name.
     std::string controlsRowString(int row, KeyBindings& bindings) const;
 
     void moveOptionsMarker(int line);

@@ -83,9 +83,8 @@ TEST_F(HelpCardFlow, TheOpeningKeyRepeatingKeepsTheCard) {
     EXPECT_EQ(game->gameState, GameState::Playing);
 }
 
-// While the card shows, the mission's second is not counted: twenty seconds
-// on the card cost the timer what a stay on the options screen does, the one
-// second taken on the first frame of play.
+// While the card shows, the game's time stands still: after twenty seconds on
+// the card the timer goes on from where it stood.
 TEST_F(HelpCardFlow, TheClockStandsStillWhileTheCardShows) {
     startPlaying();
     waitOneSecond();
@@ -102,13 +101,20 @@ TEST_F(HelpCardFlow, TheClockStandsStillWhileTheCardShows) {
     tap(sf::Keyboard::Space);
     ASSERT_EQ(game->gameState, GameState::Playing);
     steps(5);
+    EXPECT_EQ(game->missionTimer, timer);
+    waitOneSecond();  // a second of play
+    steps(1);
     EXPECT_EQ(game->missionTimer, timer - 1);
 }
 
-// A session recorded before the card plays F1 as it did then: in play it is
+// A session of the classic input rule plays F1 as it did then: in play it is
 // just a key, on the story screen it starts the mission.
-TEST_F(HelpCardFlow, TheOldInputRuleHasNoCard) {
-    game->newInputRule = false;
+TEST_F(HelpCardFlow, TheClassicInputRuleHasNoCard) {
+    GameSeams seams = testSeams(now, 11);
+    seams.inputRule = InputRule::Classic;
+    game = std::make_unique<TestGame>(testAssets(), keys.input(), seams);
+    ASSERT_TRUE(game->start());
+    game->window.setFramerateLimit(0);
     framesIn(GameState::Intro);
     tap(sf::Keyboard::G);
     framesIn(GameState::Story);

@@ -45,7 +45,11 @@ public:
     using Game::heroIsGirl;
     using Game::greetingPending;
     using Game::controls;
+    using Game::settings;
+    using Game::startingBindings;
+    using Game::inputRule;
+    using Game::windowFocused;
+    using Game::pauseNotice;
     using Game::helpCard;
-    using Game::newInputRule;
     using Game::helpReturnState;
 };
