@@ -7,7 +7,7 @@ packages=(
   libsfml-dev libgl1-mesa-dri libopenal1 libopenal-dev
   python3 python3-fonttools
   googletest libgtest-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb openbox
   desktop-file-utils appstream dpkg-dev file lintian
 )
 

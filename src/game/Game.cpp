@@ -95,6 +95,7 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font, assets, settings);
     screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
     screens->scaleAndOutlinesLines = inputRule == InputRule::Fair;
+    helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
 
@@ -124,6 +125,7 @@ void Game::step() {
     checkSoundDevice();
     const int stateBefore = gameState;
     messages->beginFrame();
+    helpAsked = false;
     switch (gameState) {
         case GameState::Intro: intro(); break;
         case GameState::ChooseHero: chooseHero(); break;
@@ -141,8 +143,10 @@ void Game::step() {
         case GameState::TimeUp: timeUp(false); break;
         case GameState::TimeUpWait: timeUp(true); break;
         case GameState::Paused: paused(); break;
+        case GameState::Help: help(); break;
         default: pumpEvents(window, input); break;
     }
+    openHelpIfAsked();
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
     if (frameDrawn) frameDrawn();
     window.display();
@@ -210,10 +214,10 @@ void Game::chooseHero() {
     screens->drawQuestion(window);
 }
 
-int Game::takeKeyPresses() {
+int Game::takeKeyPresses(GameInput& from) {
     int presses = 0;
     sf::Event event;
-    while (input.pollEvent(event)) {
+    while (from.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
         // A pad button counts as a key; the stick and D-pad do not.
         if (event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) ++presses;
@@ -221,12 +225,13 @@ int Game::takeKeyPresses() {
     return presses;
 }
 
-int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState) {
+int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
+                       GameInput from) {
     int presses = 0;
     if (waiting)
-        presses = takeKeyPresses();
+        presses = takeKeyPresses(from);
     else
-        pumpEvents(window, input);  // keys pressed before the prompt shows are lost
+        pumpEvents(window, from);  // keys pressed before the prompt shows are lost
     beginFrame(window, menuView);
     ((*screens).*drawScreen)(window);
     if (waiting) {
@@ -238,12 +243,13 @@ int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderT
 }
 
 void Game::story(bool waiting) {
-    if (promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait) > 0) gameState = GameState::Playing;
+    if (promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait, inputOfferingHelp()) > 0)
+        gameState = GameState::Playing;
 }
 
 void Game::scoreCard(bool waiting) {
     // Every key press sets up the next mission: two in one frame set it up twice.
-    for (int presses = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait); presses > 0;
+    for (int presses = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait, input); presses > 0;
          --presses) {
         setUpMission();
         missionTimer = 999;
@@ -252,5 +258,5 @@ void Game::scoreCard(bool waiting) {
 }
 
 void Game::timeUp(bool waiting) {
-    if (promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait) > 0) gameState = GameState::Intro;
+    if (promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait, input) > 0) gameState = GameState::Intro;
 }

@@ -32,6 +32,7 @@
 #include "overlay/Hud.h"
 #include "overlay/PauseNotice.h"
 #include "screens/ControlsInput.h"
+#include "screens/HelpCard.h"
 #include "screens/MenuScreens.h"
 
 // What makes one run differ from another, given from outside: where time is
@@ -115,6 +116,8 @@ protected:
     sf::View statusView;
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
+    // The window manager's frame around the windowed window, as last seen.
+    WindowFrame windowFrame;
     bool playingFullscreen = false;
     // What the options screen sets, shown and changed there.
     GameSettings settings;
@@ -123,6 +126,7 @@ protected:
     PlayerFiles files;
     PlayerSettings keptSettings;
     std::unique_ptr<MenuScreens> screens;
+    std::unique_ptr<HelpCard> helpCard;
     std::unique_ptr<EventMessages> messages;
     std::unique_ptr<PauseNotice> pauseNotice;
     MusicTrack music;
@@ -147,17 +151,28 @@ protected:
     ControlsInputState controls;
     // Whether the window has the keyboard's focus, as its events tell.
     bool windowFocused = true;
+    // F1 pressed in this frame, in a state that offers the card.
+    bool helpAsked = false;
+    // The state the card goes back to, and whether the F1 that opened it is
+    // still down (its key repeats must not close the card at once).
+    int helpReturnState = GameState::Playing;
+    bool helpKeyDown = false;
 
 private:
     // Counts a frame of a timed state; true (and the counter back at 0) when
     // the state has run for limit + 1 frames.
     bool timedStateOver(int limit);
     void setUpMission();
-    // Takes every pending event; returns how many were key presses.
-    int takeKeyPresses();
+    // Takes every pending event from `from`; returns how many were key presses.
+    int takeKeyPresses(GameInput& from);
     // A screen shown for 11 frames, then with the "PRESS ANY KEY" prompt:
-    // returns the key presses taken while the prompt shows.
-    int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState);
+    // returns the key presses taken (from `from`) while the prompt shows.
+    int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
+                     GameInput from);
+    // The game's input with F1 presses taken out (fair rule): each sets `helpAsked`.
+    GameInput inputOfferingHelp();
+    // After a frame in which F1 was pressed: the card shows over the state the frame ended in.
+    void openHelpIfAsked();
     void writeHudValues();
     void showMessage(int n);
     // Play resumes after a state that took the key events: the releases it
@@ -176,6 +191,7 @@ private:
     void timeUp(bool waiting);
     void options();
     void controlsScreen();
+    void help();
     void applySettings();
     // Music volume, bite damage and blast radius as the settings say.
     void applyRules();

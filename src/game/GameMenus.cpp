@@ -5,8 +5,9 @@
 #include "screens/OptionsInput.h"
 
 void Game::options() {
+    GameInput offering = inputOfferingHelp();
     sf::Event event;
-    while (input.pollEvent(event)) {
+    while (offering.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
         switch (handleOptionsEvent(*screens, input, pad.last().press())) {
             case OptionsOutcome::OpenControls: gameState = GameState::Controls; break;
@@ -38,8 +39,11 @@ void Game::applySettings() {
     applyRules();
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
-    if (!playingFullscreen) windowedPlace = placeOf(window);
-    openGameWindow(window, settings.fullscreen, windowedPlace);
+    if (!playingFullscreen) {
+        windowedPlace = placeOf(window);
+        windowFrame = frameOf(window);
+    }
+    openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     keptSettings.game = settings;

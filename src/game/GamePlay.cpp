@@ -36,6 +36,7 @@ void Game::playing() {
         return;
     }
     if (request.options) gameState = GameState::Options;
+    helpAsked = request.help;
     if (request.view >= 0) roster.turnView(city, request.view);
 
     player.update();

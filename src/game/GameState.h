@@ -1,6 +1,6 @@
 #pragma once
 
-// The sixteen states of the game loop.
+// The seventeen states of the game loop.
 namespace GameState {
 enum Value : int {
     Intro = 0,
@@ -18,6 +18,7 @@ enum Value : int {
     TimeUpWait,
     Caught,
     HostageFound,
-    Paused
+    Paused,
+    Help  // the help card, over the state it was opened from
 };
 }

@@ -4,13 +4,20 @@
 
 #include "game/WindowIcon.h"
 
-WindowPlace keptOnScreen(WindowPlace place, sf::Vector2u screen) {
-    place.size.x = std::max(1u, std::min(place.size.x, screen.x));
-    place.size.y = std::max(1u, std::min(place.size.y, screen.y));
-    const int roomX = static_cast<int>(screen.x - place.size.x);
-    const int roomY = static_cast<int>(screen.y - place.size.y);
-    place.position.x = std::clamp(place.position.x, 0, roomX);
-    place.position.y = std::clamp(place.position.y, 0, roomY);
+namespace {
+
+// The window's size along one side, and where its frame's corner may go.
+void keepAlong(unsigned& size, int& position, unsigned screen, int frame) {
+    const int room = std::max(1, static_cast<int>(screen) - frame);
+    size = std::clamp(size, 1u, static_cast<unsigned>(room));
+    position = std::clamp(position, 0, std::max(0, room - static_cast<int>(size)));
+}
+
+}  // namespace
+
+WindowPlace keptOnScreen(WindowPlace place, sf::Vector2u screen, const WindowFrame& frame) {
+    keepAlong(place.size.x, place.position.x, screen.x, frame.left + frame.right);
+    keepAlong(place.size.y, place.position.y, screen.y, frame.top + frame.bottom);
     return place;
 }
 
@@ -22,7 +29,8 @@ WindowPlace placeOf(const sf::Window& window) {
     return place;
 }
 
-void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace& windowed) {
+void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace& windowed,
+                    const WindowFrame& frame) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     if (fullscreen) {
         // The desktop's own mode: a mode of the game's choosing may not exist on
@@ -38,7 +46,7 @@ void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace
             window.setPosition({std::max(0, static_cast<int>(screen.x) - static_cast<int>(given.size.x)) / 2,
                                 std::max(0, static_cast<int>(screen.y) - static_cast<int>(given.size.y)) / 2});
     } else {
-        const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height});
+        const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height}, frame);
         window.create(sf::VideoMode(place.size.x, place.size.y, 32), "Zorbelline", sf::Style::Default);
         window.setPosition(place.position);
     }

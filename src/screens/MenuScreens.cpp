@@ -25,6 +25,11 @@ const sf::Color newBestRed(192, 0, 0, 255);
 
 // The gamepad's controls, as the controls screen lists them.
 const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START OPTIONS"};
+// The controls screen has room for this many rows above the pad's two lines,
+// all of them inside the panel's inner frame.
+constexpr int kControlsRowRoom = 15;
+
+const char* const kHelpHint = "F1 HELP";
 
 // A screen's picture may still be decoding when the screen first shows: wait
 // for its pixels, then show the whole picture.
@@ -114,11 +119,18 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(optionsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 65);
 
     setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
-    setText(controlsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 67);
-    // Below the rows, two rows down: what a gamepad's controls do.
+    setText(controlsMarker, gameFont, "O", cs, darkBlue, 97, controlsRowTop(0));
+    // Below the room for the rows, set off by half a row: what a gamepad's controls do.
     for (int line = 0; line < 2; ++line)
-        setText(padHelp[line], gameFont, kPadHelp[line], cs, darkBlue, 97, static_cast<float>(17 * (15 + line) + 99));
+        setText(padHelp[line], gameFont, kPadHelp[line], cs, darkBlue, 97, controlsRowTop(kControlsRowRoom + line) + 6);
+
+    // Below the story's frame, clear of its prompt; below the options' panel.
+    setRect(storyHelpBar, 128, 15, black, 256, 440);
+    setText(storyHelpHint, gameFont, kHelpHint, cs, grey, 264, 439);
+    setText(optionsHelpHint, gameFont, kHelpHint, cs, darkBlue, 264, 424);
 }
+
+float MenuScreens::controlsRowTop(int row) { return static_cast<float>(17 * row + 82); }
 
 void MenuScreens::refreshValueLines() {
     livesLine.setString("LIVES SAVED :         " + std::to_string(livesSaved));
@@ -172,6 +184,8 @@ void MenuScreens::drawStory(sf::RenderTarget& target) {
     showWhole(*assets, storySprite, storyFile);
     target.draw(storySprite);
     for (const sf::Text& line : storyLines) target.draw(line);
+    target.draw(storyHelpBar);
+    target.draw(storyHelpHint);
 }
 
 void MenuScreens::drawPrompt(sf::RenderTarget& target) {
@@ -238,6 +252,7 @@ void MenuScreens::drawOptions(sf::RenderTarget& target) {
     refreshOptionLines();
     for (const sf::Text* line : optionLines()) target.draw(*line);
     target.draw(optionsMarker);
+    target.draw(optionsHelpHint);
 }
 
 std::string MenuScreens::controlsRowString(int row, KeyBindings& bindings) const {
@@ -256,7 +271,7 @@ void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, b
     drawPanel(target);
     for (int row = 0; row < controlsRowCount(); ++row) {
         controlsRowText.setString(controlsRowString(row, bindings));
-        controlsRowText.setPosition(97, static_cast<float>(characterSize * (row + 2) + 67 + row));
+        controlsRowText.setPosition(97, controlsRowTop(row));
         // The action waiting for its new key is drawn red.
         if (waiting && row == controlsSelection && row < controlsActionRows) {
             controlsRowText.setFillColor(sf::Color(192, 0, 0, 255));
@@ -277,5 +292,5 @@ void MenuScreens::moveOptionsMarker(int line) {
 
 void MenuScreens::moveControlsMarker(int row) {
     controlsSelection = row;
-    controlsMarker.setPosition(97, static_cast<float>((characterSize + 1) * (row + 2) + 65));
+    controlsMarker.setPosition(97, controlsRowTop(row));
 }

@@ -56,6 +56,8 @@ public:
     void drawOptions(sf::RenderTarget& target);
     void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
 
+    // The top of row `row` of the controls screen (its marker's too).
+    static float controlsRowTop(int row);
     // A row of the controls screen: the label, and for actions the key name.
     std::string controlsRowString(int row, KeyBindings& bindings) const;
 
@@ -112,4 +114,8 @@ protected:
     sf::Text controlsRowText;
     sf::Text controlsMarker;
     std::array<sf::Text, 2> padHelp;  // the gamepad's controls, under the rows
+
+    // "F1 HELP" under the story's frame and under the options' panel.
+    sf::RectangleShape storyHelpBar;
+    sf::Text storyHelpHint, optionsHelpHint;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the shipped game with real key presses under the test X server:
-# intro, question, story, play with the HUD, options, controls and back,
+# intro, question, story, play with the HUD, the help card, options, controls and back,
 # then EXIT ends it with code 0. Screenshots land in build/e2e-shots/.
 set -u
 binary=$1 run_dir=$2 xclose=${3:-}
@@ -66,22 +66,30 @@ hold d
 wait_frames 5
 shot "$win" "$shots/walk.png"
 
+# F1: the help card, over the whole picture; a key goes back to play.
+hold F1
+wait_colour "$win" "$shots/help.png" 20 16 100 8 200 '#C000C0' 1000 || fail "no help card after F1"
+black=$(count "$shots/help.png" 40 76 400 8 '#000000')
+[ "$black" -gt 200 ] || fail "the help card shows no text"
+hold space
+wait_colour "$win" "$shots/play-again.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "a key did not lead back to play"
+
 hold Escape
 wait_colour "$win" "$shots/options.png" 20 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 [ "$blue" -gt 100 ] || fail "no option lines"
-# The options screen has no text where the controls screen has its second row.
-[ "$(count "$shots/options.png" 97 116 400 10 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
+# Between two option lines (113 to 129) the controls screen has rows, the options none.
+[ "$(count "$shots/options.png" 97 114 400 14 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
 
 for _ in 1 2 3 4 5 6; do hold Down; done  # past SCALE and OUTLINES to CONTROL
 hold Return
-wait_colour "$win" "$shots/controls.png" 20 97 116 400 10 '#303090' 20 || fail "controls screen has no second row"
+wait_colour "$win" "$shots/controls.png" 20 97 114 400 14 '#303090' 20 || fail "no controls screen: no rows between the option lines"
 
 hold Up
 hold Return
 wait_frames 3 || fail "the game stopped on the controls screen"
 shot "$win" "$shots/options-again.png"
-[ "$(count "$shots/options-again.png" 97 116 400 10 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
+[ "$(count "$shots/options-again.png" 97 114 400 14 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
 
 hold Up
 hold Return

@@ -32,6 +32,27 @@ TEST(KeptOnScreen, MovedAndShrunkJustEnough) {
     }
 }
 
+// With a window manager's frame (here openbox's: borders of 1, a title bar
+// of 20 and a bottom edge of 5), the place is the frame's corner and the frame
+// too must lie on the screen.
+TEST(KeptOnScreen, CountsTheWindowManagersFrame) {
+    const WindowFrame frame{1, 1, 20, 5};
+    const PlaceCase cases[] = {
+        {{100, 50}, {640, 480}, {100, 50}, {640, 480}},       // on screen, frame and all: unchanged
+        {{100, 544}, {640, 480}, {100, 519}, {640, 480}},     // the window fits, its frame would not
+        {{900, 700}, {640, 480}, {638, 519}, {640, 480}},     // off the bottom right
+        {{0, 0}, {1280, 1024}, {0, 0}, {1278, 999}},          // as large as the screen: the frame fits too
+    };
+    for (const PlaceCase& c : cases) {
+        WindowPlace place;
+        place.position = c.position;
+        place.size = c.size;
+        const WindowPlace kept = keptOnScreen(place, {1280, 1024}, frame);
+        EXPECT_EQ(kept.position, c.keptPosition) << c.position.x << "," << c.position.y;
+        EXPECT_EQ(kept.size, c.keptSize) << c.position.x << "," << c.position.y;
+    }
+}
+
 class GameWindow : public GameDriver {
 protected:
     // Escape, the full screen setting, RETURN: the window is made anew.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "main/CommandLine.h"
+#include "main/ExitStatus.h"
 
 namespace {
 
@@ -101,6 +102,26 @@ TEST(CommandLine, TheManualPageDescribesEveryOptionTheHelpLists) {
     const std::set<std::string> help = helpOptions();
     EXPECT_GE(help.size(), 8u);  // the help's list was read at all
     EXPECT_EQ(manualOptions(), help);
+}
+
+// The statuses heading the entries of the manual page's EXIT STATUS section,
+// in their order.
+std::vector<int> manualExitStatuses() {
+    std::ifstream file(ZORB_SOURCE_DIR "/packaging/zorbelline.6");
+    std::vector<int> statuses;
+    bool inSection = false, heading = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(".SH", 0) == 0) inSection = line == ".SH EXIT STATUS";
+        if (inSection && heading && line.rfind(".B ", 0) == 0) statuses.push_back(std::stoi(line.substr(3)));
+        heading = line == ".TP";
+    }
+    return statuses;
+}
+
+TEST(CommandLine, TheManualPageListsEachExitStatusOnce) {
+    const std::vector<int> expected = {ExitStatus::Ok,       ExitStatus::NoDisplay,        ExitStatus::BadInput,
+                                       ExitStatus::ReplayDiverged, ExitStatus::RecordingStopped, ExitStatus::NoFont};
+    EXPECT_EQ(manualExitStatuses(), expected);
 }
 
 }  // namespace

@@ -139,24 +139,25 @@ on_screen() {
 # look: which screen the game shows, from a shot: $screen is play (anything
 # but the cyan menus), options or controls (cyan too, with text below the
 # options' last line); in a menu, $marker is the row its O stands on (options:
-# 0 VOLUMEN to 5 RETURN and 6 EXIT, 32 pixels apart; controls: 14 rows, 17
-# apart, 13 RETURN), or empty. False when no shot could be taken.
+# 0 VOLUMEN to 5 RETURN and 6 EXIT, 32 pixels apart from 97; controls: 14
+# rows, 17 apart from 82, 13 RETURN), or empty. False when no shot could be taken.
 screen=play marker=
 look() {
-  local file=$work/look.png rows step row
+  local file=$work/look.png rows step top row
   marker=
   shot "$win" "$file" 2>/dev/null || return 1
   if [ "$(count "$file" $(on_screen 0 0 40 40) '#00C0C0')" -le 1000 ]; then
     screen=play
     return 0
   fi
-  if [ "$(count "$file" $(on_screen 97 320 400 16) '#303090')" -gt 20 ]; then
-    screen=controls rows=14 step=17
+  # Between the options' first two lines (113 to 129) only the controls have rows.
+  if [ "$(count "$file" $(on_screen 97 114 400 14) '#303090')" -gt 20 ]; then
+    screen=controls rows=14 step=17 top=80
   else
-    screen=options rows=7 step=32
+    screen=options rows=7 step=32 top=97
   fi
   for ((row = 0; row < rows; row++)); do
-    if [ "$(count "$file" $(on_screen 97 $((97 + step * row)) 16 14) '#303090')" -gt 0 ]; then
+    if [ "$(count "$file" $(on_screen 97 $((top + step * row)) 16 14) '#303090')" -gt 0 ]; then
       marker=$row
       return 0
     fi

@@ -40,7 +40,7 @@ protected:
     }
     void expectSelected(int row) {
         EXPECT_EQ(screens.controlsSelection, row);
-        EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 99 + 17 * row));
+        EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 82 + 17 * row));
     }
 };
 

@@ -58,7 +58,9 @@ TEST_F(MenuScreensTest, FixedTextsAtConstruction) {
         {"return", &TestMenuScreens::returnLine, "  RETURN", {97, 321}, darkBlue, 16},
         {"exit", &TestMenuScreens::exitLine, "  EXIT", {97, 353}, darkBlue, 16},
         {"optionsMarker", &TestMenuScreens::optionsMarker, "O", {97, 97}, darkBlue, 16},
-        {"controlsMarker", &TestMenuScreens::controlsMarker, "O", {97, 99}, darkBlue, 16},
+        {"controlsMarker", &TestMenuScreens::controlsMarker, "O", {97, 82}, darkBlue, 16},
+        {"storyHelp", &TestMenuScreens::storyHelpHint, "F1 HELP", {264, 439}, grey, 16},
+        {"optionsHelp", &TestMenuScreens::optionsHelpHint, "F1 HELP", {264, 424}, darkBlue, 16},
         {"controlsRow", &TestMenuScreens::controlsRowText, "", {0, 0}, darkBlue, 16},
     };
     for (const TextCase& c : cases) {
@@ -295,7 +297,7 @@ TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
     for (int k : {0, 7, 14}) {
         screens.moveControlsMarker(k);
         EXPECT_EQ(screens.controlsSelection, k);
-        EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 17 * (k + 2) + 65));
+        EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 17 * k + 82));
     }
 }
 
@@ -321,7 +323,7 @@ TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
 
 // Pixels of the given colour in row `row` of the controls screen.
 bool rowHasColour(const sf::Image& image, int row, const sf::Color& colour) {
-    return anyPixelOf(image, sf::IntRect(97, 99 + 17 * row, 460, 17), colour);
+    return anyPixelOf(image, sf::IntRect(97, 82 + 17 * row, 460, 17), colour);
 }
 
 TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
@@ -354,9 +356,9 @@ TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
     }
 }
 
-// Two rows under RETURN the screen lists what a gamepad's controls do; the
-// row between stays empty.
-TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRows) {
+// Under room for fifteen rows the screen lists what a gamepad's controls do,
+// every line inside the inner frame: nothing of the text reaches the border.
+TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRowsInsideTheFrame) {
     EXPECT_EQ(screens.padHelp[0].getString(), "PAD: STICK WALKS  A JUMPS");
     EXPECT_EQ(screens.padHelp[1].getString(), "X/Y THROW  START OPTIONS");
     KeyBindings bindings;
@@ -366,6 +368,46 @@ TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRows) {
     const sf::Image image = canvas.image();
     EXPECT_TRUE(rowHasColour(image, 15, darkBlue));
     EXPECT_TRUE(rowHasColour(image, 16, darkBlue));
+
+    const sf::FloatRect frame = screens.panelInnerFrame.getGlobalBounds();
+    screens.moveControlsMarker(14);  // the last row's place, marked
+    const float lastRowBottom = screens.controlsMarker.getGlobalBounds().top + screens.controlsMarker.getGlobalBounds().height;
+    for (const sf::Text& line : screens.padHelp) {
+        const sf::FloatRect box = line.getGlobalBounds();
+        EXPECT_GE(box.top, lastRowBottom) << line.getString().toAnsiString();
+        EXPECT_LE(box.top + box.height, frame.top + frame.height) << line.getString().toAnsiString();
+        EXPECT_GE(box.left, frame.left);
+        EXPECT_LE(box.left + box.width, frame.left + frame.width);
+    }
+    // The magenta border below the inner frame is whole.
+    for (unsigned x = 65; x < 575; ++x)
+        for (unsigned y = 385; y < 400; ++y)
+            ASSERT_EQ(image.getPixel(x, y), sf::Color(192, 0, 192)) << x << "," << y;
+}
+
+// "F1 HELP" shows on the story and the options screens, below what they
+// show: the story's prompt bar ends at 400, and so does the options' panel.
+TEST_F(MenuScreensTest, StoryAndOptionsNameTheHelpKey) {
+    struct HintCase {
+        const char* name;
+        std::function<void(sf::RenderTarget&)> draw;
+        const sf::Text& hint;
+        sf::Color colour;
+    };
+    const HintCase cases[] = {
+        {"story", [&](sf::RenderTarget& t) { screens.drawStory(t); }, screens.storyHelpHint, grey},
+        {"options", [&](sf::RenderTarget& t) { screens.drawOptions(t); }, screens.optionsHelpHint, darkBlue},
+    };
+    for (const HintCase& c : cases) {
+        Canvas canvas;
+        c.draw(canvas.texture);
+        const sf::FloatRect box = c.hint.getGlobalBounds();
+        EXPECT_GE(box.top, 400.f) << c.name;
+        EXPECT_LE(box.top + box.height, 480.f) << c.name;
+        const sf::IntRect area(static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width),
+                               static_cast<int>(box.height));
+        EXPECT_TRUE(anyPixelOf(canvas.image(), area, c.colour)) << c.name;
+    }
 }
 
 } // namespace

@@ -50,4 +50,6 @@ public:
     using Game::inputRule;
     using Game::windowFocused;
     using Game::pauseNotice;
+    using Game::helpCard;
+    using Game::helpReturnState;
 };

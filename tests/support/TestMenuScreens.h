@@ -60,4 +60,7 @@ public:
     using MenuScreens::controlsRowText;
     using MenuScreens::controlsMarker;
     using MenuScreens::padHelp;
+    using MenuScreens::storyHelpBar;
+    using MenuScreens::storyHelpHint;
+    using MenuScreens::optionsHelpHint;
 };

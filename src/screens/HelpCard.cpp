@@ -1,0 +1,175 @@
+#include "screens/HelpCard.h"
+
+#include <algorithm>
+
+#include "base/KeyName.h"
+#include "base/ShapeSetup.h"
+
+namespace {
+
+const sf::Color black(0, 0, 0, 255);
+const sf::Color grey(192, 192, 192, 255);
+const sf::Color darkBlue(48, 48, 144, 255);
+
+// Headings in the font's full size, the rest at its own 8 x 8 pixels: the
+// card holds a page of text in the 640 x 480 picture.
+constexpr int kLarge = 16;
+constexpr int kSmall = 8;
+constexpr float kLeft = 40.f;
+constexpr float kLineStep = 10.f;
+constexpr float kHeadingStep = 20.f;
+constexpr float kSectionGap = 6.f;
+
+struct Section {
+    const char* heading;
+    std::vector<const char*> lines;
+};
+
+const Section kBefore[] = {
+    {"GOAL",
+     {"Find the hostage. It waits on the ground or up on a roof. Come",
+      "within two cells of it on its level, and it follows you. Lead it",
+      "out through the gate in the south wall, where you came in, before",
+      "TIME runs out."}},
+    {"SCAN",
+     {"The SCAN bar flashes green at each step that takes you nearer the",
+      "waiting hostage, east-west or north-south. It says nothing of",
+      "height: the hostage may be on the roof above you."}},
+    {"EATEN",
+     {"Bitten too often, you or the hostage are eaten: the mission starts",
+      "again, the clock running on, and the hostage waits somewhere else."}},
+    {"SCORE",
+     {"A rescue scores the seconds left plus 10 for each ant paralysed in",
+      "that attempt (jump on it, or throw a grenade). The next mission has",
+      "five more ants. When TIME runs out, the game is over."}},
+};
+
+// A key of the grid: a bindable action, or a key the game keeps for itself.
+struct KeyCell {
+    const char* label;
+    int action;  // -1: `fixedKey`
+    const char* fixedKey;
+};
+
+constexpr int kColumns = 3;
+constexpr int kRows = 5;
+constexpr float kColumnStep = 186.f;
+constexpr std::size_t kLabelWidth = 11;
+
+// Column by column, as the controls screen's rows run.
+const KeyCell kKeyGrid[kColumns][kRows] = {
+    {{"WALK", Action::Forward, ""},
+     {"TURN LEFT", Action::Left, ""},
+     {"TURN RIGHT", Action::Right, ""},
+     {"JUMP", Action::Jump, ""},
+     {"OPTIONS", -1, "Escape"}},
+    {{"VIEW 1", Action::ShowView1, ""},
+     {"VIEW 2", Action::ShowView2, ""},
+     {"VIEW 3", Action::ShowView3, ""},
+     {"VIEW 4", Action::ShowView4, ""},
+     {"HELP", -1, "F1"}},
+    {{"THROW 1", Action::ThrowShortest, ""},
+     {"THROW 2", Action::ThrowShort, ""},
+     {"THROW 3", Action::ThrowLong, ""},
+     {"THROW 4", Action::ThrowLongest, ""},
+     {"PAUSE", Action::Pause, ""}},
+};
+
+const std::vector<const char*> kKeyNotes = {
+    "WALK and JUMP together jump forward, onto a block or over a gap.",
+    "VIEW turns the city when a wall hides the way; THROW 1 is shortest."};
+// After the pause key's name.
+const char* const kClockNote = " and Escape stop the clock, and so does this card.";
+
+const Section kPad = {"PAD",
+                      {"Stick or D-pad: up walks, left and right turn. A jumps.",
+                       "X throws short, Y long. Start: options. Back: pause.",
+                       "Menus: the stick as the arrow keys, A as Return, B cancels."}};
+
+}  // namespace
+
+HelpCard::HelpCard(const sf::Font& gameFont) : font(&gameFont) {
+    // The panel of the other menu screens, widened to hold a page.
+    setRect(background, 640, 480, sf::Color(0, 192, 192, 255), 0, 0);
+    setRect(outerFrame, 608, 456, sf::Color(192, 0, 192, 255), 16, 12);
+    setRect(innerFrame, 592, 440, sf::Color(192, 192, 0, 255), 24, 20);
+    setRect(titleBar, 256, 20, black, 192, 26);
+    setText(title, gameFont, "**** HELP ****", kLarge, grey, 208, 28);
+
+    float y = 56.f;
+    auto heading = [&](const char* text) {
+        headings.emplace_back();
+        setText(headings.back(), gameFont, text, kLarge, darkBlue, kLeft, y);
+        y += kHeadingStep;
+    };
+    auto line = [&](const std::string& text, float x) {
+        lines.emplace_back();
+        setText(lines.back(), gameFont, text, kSmall, black, x, y);
+    };
+    auto section = [&](const Section& s) {
+        heading(s.heading);
+        for (const char* text : s.lines) {
+            line(text, kLeft);
+            y += kLineStep;
+        }
+        y += kSectionGap;
+    };
+
+    for (const Section& s : kBefore) section(s);
+    heading("KEYS");
+    firstKeyLine = lines.size();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) line("", kLeft + kColumnStep * static_cast<float>(column));
+        y += kLineStep;
+    }
+    y += kSectionGap / 2;
+    for (const char* text : kKeyNotes) {
+        line(text, kLeft);
+        y += kLineStep;
+    }
+    clockLine = lines.size();
+    line("", kLeft);
+    y += kLineStep;
+    y += kSectionGap;
+    section(kPad);
+
+    setRect(footBar, 288, 15, black, 176, 440);
+    setText(footer, gameFont, "ANY KEY GOES BACK", kLarge, grey, 184, 439);
+}
+
+void HelpCard::writeKeyLines(KeyBindings& bindings) {
+    std::size_t index = firstKeyLine;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const KeyCell& cell = kKeyGrid[column][row];
+            std::string text = cell.label;
+            text.resize(kLabelWidth, ' ');
+            text += cell.action < 0 ? std::string(cell.fixedKey) : keyName(bindings.keyOf(cell.action));
+            lines[index++].setString(text);
+        }
+    }
+    lines[clockLine].setString(keyName(bindings.keyOf(Action::Pause)) + kClockNote);
+}
+
+void HelpCard::draw(sf::RenderTarget& target, KeyBindings bindings) {
+    writeKeyLines(bindings);
+    for (const sf::Shape* shape : {&background, &outerFrame, &innerFrame, &titleBar, &footBar}) target.draw(*shape);
+    target.draw(title);
+    for (const sf::Text& text : headings) target.draw(text);
+    for (const sf::Text& text : lines) target.draw(text);
+    target.draw(footer);
+}
+
+std::string HelpCard::text() const {
+    // Headings and lines in the order they stand on the card.
+    std::vector<const sf::Text*> all;
+    for (const sf::Text& text : headings) all.push_back(&text);
+    for (const sf::Text& text : lines) all.push_back(&text);
+    std::stable_sort(all.begin(), all.end(), [](const sf::Text* a, const sf::Text* b) {
+        const sf::Vector2f pa = a->getPosition(), pb = b->getPosition();
+        return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
+    });
+    std::string out = title.getString().toAnsiString() + "\n";
+    for (const sf::Text* text : all) out += text->getString().toAnsiString() + "\n";
+    return out + footer.getString().toAnsiString() + "\n";
+}

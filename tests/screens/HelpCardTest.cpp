@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/KeyName.h"
+#include "screens/ScreenTestHelpers.h"
+#include "support/TestHelpCard.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class HelpCardTest : public ::testing::Test {
+protected:
+    TestHelpCard card{gameFont()};
+    KeyBindings bindings;
+
+    void SetUp() override { bindings.resetToDefaults(); }
+};
+
+// Whatever the keys, every word of the card lies inside the panel's inner
+// frame: here each action has one of the longest key names there are.
+TEST_F(HelpCardTest, EveryLineInsideTheFrameWithTheLongestKeyNames) {
+    for (int action = 0; action < Action::Count; ++action) bindings.keyOf(action) = sf::Keyboard::BackSpace;
+    card.writeKeyLines(bindings);
+    const sf::FloatRect frame = card.innerFrame.getGlobalBounds();
+    auto inside = [&](const sf::Text& text) {
+        const sf::FloatRect box = text.getGlobalBounds();
+        SCOPED_TRACE(text.getString().toAnsiString());
+        EXPECT_GE(box.left, frame.left);
+        EXPECT_GE(box.top, frame.top);
+        EXPECT_LE(box.left + box.width, frame.left + frame.width);
+        EXPECT_LE(box.top + box.height, frame.top + frame.height);
+    };
+    for (const sf::Text& text : card.headings) inside(text);
+    for (const sf::Text& text : card.lines) inside(text);
+    inside(card.title);
+    inside(card.footer);
+    // No line runs into the next one.
+    for (std::size_t i = 1; i < card.lines.size(); ++i) {
+        const sf::FloatRect a = card.lines[i - 1].getGlobalBounds(), b = card.lines[i].getGlobalBounds();
+        EXPECT_FALSE(a.intersects(b)) << card.lines[i - 1].getString().toAnsiString() << " / "
+                                      << card.lines[i].getString().toAnsiString();
+    }
+}
+
+// Each bindable action shows the key it is bound to now.
+TEST_F(HelpCardTest, ShowsTheKeyOfEveryAction) {
+    for (int action = 0; action < Action::Count; ++action)
+        bindings.keyOf(action) = static_cast<sf::Keyboard::Key>(sf::Keyboard::F2 + action);
+    Canvas canvas;
+    card.draw(canvas.texture, bindings);
+    const std::string text = card.text();
+    for (int action = 0; action < Action::Count; ++action)
+        EXPECT_NE(text.find(' ' + keyName(sf::Keyboard::F2 + action) + '\n'), std::string::npos)
+            << "action " << action << " on\n" << text;
+}
+
+// What a new player needs to know, in the card's words.
+TEST_F(HelpCardTest, SaysWhatANewPlayerNeeds) {
+    Canvas canvas;
+    card.draw(canvas.texture, bindings);
+    const std::string text = card.text();
+    for (const char* words : {"ground or up on a roof", "gate in the south wall", "SCAN bar flashes green",
+                              "nothing of", "waits somewhere else", "seconds left plus 10 for each ant",
+                              "P and Escape stop the clock", "WALK       W", "HELP       F1", "A jumps",
+                              "Start: options", "ANY KEY GOES BACK"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << " missing from\n" << text;
+    // The card is drawn: its heading's blue and its body's black show in the frame.
+    const sf::Image image = canvas.image();
+    EXPECT_TRUE(anyPixelOf(image, sf::IntRect(40, 56, 64, 16), sf::Color(48, 48, 144)));
+    EXPECT_TRUE(anyPixelOf(image, sf::IntRect(40, 76, 400, 8), sf::Color::Black));
+}
+
+}  // namespace
