@@ -79,8 +79,10 @@ differ() {
   fail "the options screen does not show the kept DAMAGE"
 [ "$(differ "$work/options-kept.png" "$work/options-defaults.png" 97 97 450 16)" -eq 0 ] ||
   fail "the options screen shows another VOLUMEN"
-[ "$(differ "$work/controls-kept.png" "$work/controls-defaults.png" 97 99 450 16)" -gt 20 ] ||
+[ "$(differ "$work/controls-kept.png" "$work/controls-defaults.png" 97 82 450 16)" -gt 20 ] ||
   fail "the controls screen does not show FORWARD's kept key"
+[ "$(differ "$work/controls-kept.png" "$work/controls-defaults.png" 97 99 450 16)" -eq 0 ] ||
+  fail "the controls screen shows another key for RIGHT"
 
 # 3. In play: I walks with the kept keys and not with --defaults; the ants bite by 5.
 for how in kept defaults; do
