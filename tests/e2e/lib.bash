@@ -3,9 +3,12 @@
 #
 # Every game started with `launch` is ended when the script exits, on every
 # path (a failed check, an error, a signal): a game left running would keep
-# the test's output pipe open and hang ctest until its time-out.
+# the test's output pipe open and hang ctest until its time-out. A script that
+# fails keeps its scratch folders and prints how each game ended and the end
+# of its error stream: the cause of a failure seen once is still there.
 
 started_games=()
+error_streams=()
 stamps_dir=$(mktemp -d)
 scratch_dirs=("$stamps_dir")
 
@@ -35,6 +38,8 @@ launch() {
   fi
   pid=$!
   started_games+=("$pid")
+  [[ $errors = /* ]] || errors=$PWD/$errors
+  error_streams+=("$errors")
 }
 
 # frames_shown: how many frames the game last launched has shown so far.
@@ -59,15 +64,35 @@ scratch() {
   scratch_dirs+=("$scratch")
 }
 
+# end_games [STATUS]: the exit trap; STATUS is the script's (default: $?).
 end_games() {
-  local game
+  local status=${1:-$?} game code errors
+  local -A shown=()
   for game in "${started_games[@]}"; do
-    kill -0 "$game" 2>/dev/null || continue
+    if ! kill -0 "$game" 2>/dev/null; then
+      if [ "$status" -ne 0 ]; then
+        wait "$game" 2>/dev/null; code=$?
+        # 127: the script had already collected its status.
+        if [ "$code" -eq 127 ]; then echo "--- game $game had ended" >&2; else echo "--- game $game had ended, status $code" >&2; fi
+      fi
+      continue
+    fi
+    [ "$status" -ne 0 ] && echo "--- game $game was still running" >&2
     kill "$game" 2>/dev/null
     for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game" 2>/dev/null || true
   done
-  rm -rf "${scratch_dirs[@]}"
+  if [ "$status" -eq 0 ]; then
+    rm -rf "${scratch_dirs[@]}"
+    return
+  fi
+  for errors in "${error_streams[@]}"; do
+    [ -f "$errors" ] && [ -s "$errors" ] && [ -z "${shown[$errors]:-}" ] || continue
+    shown[$errors]=1
+    echo "--- the end of a game's error stream, $errors:" >&2
+    tail -n 40 "$errors" >&2
+  done
+  echo "--- the failed run's scratch folders are kept: ${scratch_dirs[*]}" >&2
 }
 trap end_games EXIT
 trap 'exit 129' HUP

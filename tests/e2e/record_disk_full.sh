@@ -13,7 +13,7 @@ mkdir "$disk"
 mounted=""
 if mount -t tmpfs -o size=4k tmpfs "$disk" 2>/dev/null; then
   mounted=$disk
-  trap 'umount "$mounted" 2>/dev/null; end_games' EXIT
+  trap 'code=$?; umount "$mounted" 2>/dev/null; end_games "$code"' EXIT
   how="a full 4 KiB tmpfs"
 else
   how="a 4 KiB file size limit"
