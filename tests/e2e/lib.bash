@@ -82,6 +82,7 @@ end_games() {
     for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game" 2>/dev/null || true
   done
+  for game in "${no_repeat_helpers[@]}"; do kill "$game" 2>/dev/null; done
   if [ "$status" -eq 0 ]; then
     rm -rf "${scratch_dirs[@]}"
     return
@@ -112,11 +113,37 @@ wait_window() {
   return 1
 }
 
+# keys_never_repeat: on the current display, the server's key auto-repeat is
+# off until the script ends (with ZORB_NO_REPEAT naming the helper that does
+# it, tests/e2e/xnorepeat.cpp). A key is held until the game has drawn frames
+# with it down, which on a busy machine outlasts the repeat delay: repeated
+# presses would move a menu's marker past the line meant.
+declare -A no_repeat_helpers=()
+keys_never_repeat() {
+  [ -n "${ZORB_NO_REPEAT:-}" ] && [ -z "${no_repeat_helpers[${DISPLAY:-none}]:-}" ] || return 0
+  local said
+  said=$(mktemp -p "$stamps_dir")
+  "$ZORB_NO_REPEAT" >"$said" 2>&1 &
+  no_repeat_helpers[${DISPLAY:-none}]=$!
+  for _ in $(seq 1 $((hang_limit * 10))); do
+    grep -q '^off$' "$said" && return 0
+    kill -0 "${no_repeat_helpers[${DISPLAY:-none}]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "key auto-repeat could not be turned off: $(cat "$said")"
+}
+
+# key_down KEY: the key pressed (it never repeats).
+key_down() {
+  keys_never_repeat
+  xdotool keydown "$1"
+}
+
 # hold KEY: down until the game has begun two frames since (it sees the press
 # and the key held), then up for two frames. xdotool returns once the X server
 # has taken the key. Without frame stamps (the monkey run), for 0.35 s each.
 hold() {
-  xdotool keydown "$1"
+  key_down "$1"
   if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
   xdotool keyup "$1"
   if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
@@ -124,7 +151,7 @@ hold() {
 
 # hold_for KEY N: the key held down while the game shows N frames.
 hold_for() {
-  xdotool keydown "$1"; wait_frames "$2"; xdotool keyup "$1"; wait_frames 2
+  key_down "$1"; wait_frames "$2"; xdotool keyup "$1"; wait_frames 2
 }
 
 # shot WINDOW FILE. import does not fail on a window that is gone (a
