@@ -7,10 +7,13 @@ set -euo pipefail
 
 # The compiler and CMake, SFML and OpenAL, Xlib's headers (the display check),
 # Mesa's OpenGL, and Python's fontTools for the font the asset tools build.
+# python3-munkres is the small one of fontTools' two choices of an assignment
+# solver (the font builder needs neither); without it apt takes SciPy, which
+# brings 30 packages and 390 MB more.
 play_packages=(
   g++ cmake make pkg-config
   libsfml-dev libx11-dev libgl1-mesa-dri libopenal1 libopenal-dev
-  python3 python3-fonttools
+  python3 python3-fonttools python3-munkres
 )
 # GoogleTest; clang for libFuzzer; a private X server, key presses and
 # screenshots for the end-to-end checks; gdb for a crashed game's backtrace;
