@@ -2,6 +2,8 @@
 // each beside the figure that bounds it:
 //  - the city painted the plain way (a sprite per cell) and the game's way,
 //    median CPU ms of clear + draw + display with 101 ants, in each view;
+//  - the game's city draw with hidden movers outlined and without, the hero
+//    where blocks hide it in one view, in each view;
 //  - a bare 640 x 480 window that clears, draws one picture over the whole
 //    window and displays: the floor of any frame;
 //  - a whole play frame with 5 and with 101 ants;
@@ -218,6 +220,48 @@ int figures(int frames) {
     }
     game.city.resetView();
 
+    // The same draw with the hidden movers outlined: the hero five steps from
+    // the gate, where a stack of blocks hides it in the third view, a dozen
+    // ants around it within the outlines' reach.
+    bench.mission(20);
+    game.player.x = 58;
+    game.player.y = 136;
+    int near = 0;
+    for (int dy = -5; dy <= 5 && near < 12; dy += 2)
+        for (int dx = -5; dx <= 5 && near < 12; dx += 2) {
+            const int x = 58 + dx, y = 136 + dy;
+            if (game.city.kindAt(x, y, 1) == TileKind::Block || (dx == 0 && dy == 0)) continue;
+            Ant& ant = game.ants[near++];
+            ant.x = x;
+            ant.y = y;
+            ant.level = 1;
+        }
+    std::printf("city draw with outlines / without, %zu ants (%d near the hero), median CPU ms over %d frames:\n",
+                game.ants.size(), near, frames);
+    std::printf("  view   without   with outlines   ratio\n");
+    double worstOutlineRatio = 0;
+    for (int view = 0; view < 4; ++view) {
+        game.roster.turnView(game.city, view);
+        game.gameView.setCenter(game.city.isoPosition(game.player.x, game.player.y, game.player.level));
+        // Frames with and without taken in turns, after a few unmeasured
+        // ones, so that neither meets the machine in another mood.
+        std::vector<double> times[2];
+        for (int i = -4; i < 2 * frames; ++i) {
+            const bool outlines = i % 2 != 0;
+            const double start = cpuMilliseconds();
+            window.clear();
+            window.setView(game.gameView);
+            game.roster.draw(game.city, window, outlines);
+            window.display();
+            if (i >= 0) times[outlines].push_back(cpuMilliseconds() - start);
+        }
+        const double without = median(times[0]);
+        const double with = median(times[1]);
+        worstOutlineRatio = std::max(worstOutlineRatio, with / without);
+        std::printf("  %d     %8.2f     %8.2f      %.3f\n", view, without, with, with / without);
+    }
+    game.city.resetView();
+
     std::vector<double> playFrames;
     for (int rescued : {0, 20}) {
         bench.mission(rescued);
@@ -263,6 +307,7 @@ int figures(int frames) {
     std::printf("whole play frame, 101 ants:               %8.2f ms CPU  (%.2f x bare frame)\n", playFrames[1],
                 playFrames[1] / bareFrame);
     std::printf("game's draw / plain walk, worst view:     %8.3f\n", worstRatio);
+    std::printf("city draw with outlines / without, worst: %8.3f\n", worstOutlineRatio);
     std::printf("start to first frame, game:               %8.1f ms wall, %8.1f ms CPU (median of 5)\n", gameStart[0],
                 gameStart[1]);
     std::printf("start to first frame, bare window:        %8.1f ms wall, %8.1f ms CPU (median of 5)\n", bareStart[0],

@@ -1,5 +1,7 @@
 #include "actors/MoverRoster.h"
 
+#include <cstdlib>
+
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
 #include "actors/Hostage.h"
@@ -68,18 +70,25 @@ void MoverRoster::turnView(CityMap& city, int view) {
         for (Ant& ant : *ants) turn(ant);
 }
 
-void MoverRoster::draw(CityMap& city, sf::RenderTarget& target) {
+void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden) {
     Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
+    const sf::Color none = sf::Color::Transparent;
+    auto nearHero = [this](const Ant& ant) {
+        return hero != nullptr && std::abs(ant.x - hero->x) <= kOutlinedAntReach &&
+               std::abs(ant.y - hero->y) <= kOutlinedAntReach;
+    };
     // Ants walk the ground and are painted with level 1 at their column and
     // row, whatever their level.
     std::vector<MoverSpot> spots;
-    if (hero != nullptr) spots.push_back({hero->x, hero->y, hero->level, kHeroRank});
-    if (hostage != nullptr) spots.push_back({hostage->x, hostage->y, hostage->level, kHostageRank});
+    if (hero != nullptr)
+        spots.push_back({hero->x, hero->y, hero->level, kHeroRank, outlineHidden ? kHeroOutline : none});
+    if (hostage != nullptr)
+        spots.push_back({hostage->x, hostage->y, hostage->level, kHostageRank, outlineHidden ? kHostageOutline : none});
     if (grenade != nullptr && grenade->phase != GrenadePhase::Ready)
         spots.push_back({grenade->x, grenade->y, grenade->level, kGrenadeRank});
     for (int i = 0; i < antCount() && city.levels > 1; ++i) {
         const Ant& ant = (*ants)[i];
-        spots.push_back({ant.x, ant.y, 1, kFirstAntRank + i});
+        spots.push_back({ant.x, ant.y, 1, kFirstAntRank + i, outlineHidden && nearHero(ant) ? kAntOutline : none});
     }
 
     auto place = [&city](Entity& mover, const MoverSpot& spot, const sf::IntRect& frame) {

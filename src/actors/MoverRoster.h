@@ -14,6 +14,15 @@ namespace Occupant {
 enum Value : int { Hero = 0, Hostage = 1, Grenade = 2, Ant = 3, Nobody = 4 };
 }
 
+// Movers shown through the blocks that hide them: the hero and the hostage
+// wherever they are, an ant only this many cells from the hero (along x or y,
+// on any level), where it can bite soon.
+constexpr int kOutlinedAntReach = 6;
+// Their colours: none of them is a colour of the city's stone.
+const sf::Color kHeroOutline(0, 255, 255);
+const sf::Color kHostageOutline(255, 230, 0);
+const sf::Color kAntOutline(255, 40, 40);
+
 // Who is in the present mission and where: the hero (with his grenade), the
 // hostage and the ants. The game owns one, the mission set-up fills it, and
 // every mover, the rules and the draw ask it who stands in a cell.
@@ -34,8 +43,11 @@ public:
     // Shows the city from another view, every mover turned with it.
     void turnView(CityMap& city, int view);
     // Paints the city with every mover, back to front; every mover's sprite and
-    // frame counters change as if all of them were painted.
-    void draw(CityMap& city, sf::RenderTarget& target);
+    // frame counters change as if all of them were painted. With
+    // `outlineHidden`, the parts of the hero, the hostage and the ants near the
+    // hero (kOutlinedAntReach) that blocks hide show through them in a flat
+    // colour each (kHeroOutline, ...); where nobody is hidden nothing changes.
+    void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false);
 };
 
 // True when the mover stands in the cell.

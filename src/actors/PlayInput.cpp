@@ -1,97 +1,154 @@
 #include "actors/PlayInput.h"
 
 #include "actors/Player.h"
-#include "city/CityMap.h"
 
 namespace {
 
 constexpr int kCameraActions[4] = {Action::ShowView1, Action::ShowView2, Action::ShowView3, Action::ShowView4};
 constexpr int kGrenadeActions[4] = {Action::ThrowShortest, Action::ThrowShort, Action::ThrowLong, Action::ThrowLongest};
 
-// Any key press refreshes every flag from what the keyboard holds right now;
-// later actions overwrite earlier ones (RIGHT beats LEFT, the highest CAM and GRA win).
-bool readHeldKeys(GameInput& input, KeyBindings& bindings, Player& player, CityMap& city) {
-    auto held = [&](int action) { return input.isKeyPressed(bindings.keyOf(action)); };
-    if (held(Action::Forward)) player.forwardHeld = true;
-    if (held(Action::Left)) {
-        player.turnHeld = true;
-        player.turnRight = 0;
+// The control of one action held (or let go, `down` false) in `held`.
+void setAction(int action, bool down, HeldControls& held, int& view) {
+    switch (action) {
+        case Action::Forward: held.forward = down; return;
+        case Action::Left:
+        case Action::Right:
+            held.turn = down;
+            if (down) held.turnRight = action == Action::Right ? 1 : 0;
+            return;
+        case Action::Jump: held.jump = down; return;
+        default: break;
     }
-    if (held(Action::Right)) {
-        player.turnHeld = true;
-        player.turnRight = 1;
-    }
-    if (held(Action::Jump)) player.jumpHeld = true;
-    for (int view = 0; view < 4; ++view) {
-        if (held(kCameraActions[view])) {
-            city.viewChangeRequested = true;
-            city.requestedView = view;
-        }
-    }
+    for (int v = 0; v < 4; ++v)
+        if (action == kCameraActions[v]) view = down ? v : -1;
     for (int strength = 0; strength < 4; ++strength) {
-        if (held(kGrenadeActions[strength])) {
-            player.throwHeld = true;
-            player.throwStrength = strength;
-        }
+        if (action != kGrenadeActions[strength]) continue;
+        held.throwing = down;
+        if (down) held.throwStrength = strength;
     }
+}
+
+// The order the keyboard is asked in: later actions overwrite earlier ones
+// (RIGHT beats LEFT, the highest CAM and GRA win). Recorded sessions hold the
+// questions in this order.
+constexpr int kAskingOrder[Action::ClassicCount] = {
+    Action::Forward,   Action::Left,      Action::Right,         Action::Jump,       Action::ShowView1,
+    Action::ShowView2, Action::ShowView3, Action::ShowView4,     Action::ThrowShortest,
+    Action::ThrowShort, Action::ThrowLong, Action::ThrowLongest};
+
+// Any key press refreshes every flag from what the keyboard holds right now.
+bool readHeldKeys(GameInput& input, KeyBindings& bindings, PlayRequest& request) {
+    for (int action : kAskingOrder)
+        if (input.isKeyPressed(bindings.keyOf(action))) setAction(action, true, request.held, request.view);
     return input.isKeyPressed(sf::Keyboard::Escape);
 }
 
-void releaseKey(sf::Keyboard::Key key, KeyBindings& bindings, Player& player, CityMap& city) {
-    auto is = [&](int action) { return key == bindings.keyOf(action); };
-    if (is(Action::Forward)) player.forwardHeld = false;
-    if (is(Action::Left) || is(Action::Right)) player.turnHeld = false;
-    if (is(Action::Jump)) player.jumpHeld = false;
-    for (int action : kCameraActions)
-        if (is(action)) city.viewChangeRequested = false;
-    for (int action : kGrenadeActions)
-        if (is(action)) player.throwHeld = false;
-}
-
-// The pad plays as W, A, D, Space, H and L do; true when Start was pressed (as Escape).
-bool applyPad(const PadChanges& pad, Player& player) {
-    bool start = false;
+// The pad plays as W, A, D, Space, H and L do; Start asks for the options (as
+// Escape), Back for a pause.
+void applyPad(const PadChanges& pad, PlayRequest& request) {
+    HeldControls& held = request.held;
     for (int i = 0; i < pad.count; ++i) {
         const bool pressed = pad.changes[i].pressed;
         switch (pad.changes[i].control) {
-            case PadControl::Up: player.forwardHeld = pressed; break;
+            case PadControl::Up: held.forward = pressed; break;
             case PadControl::Left:
             case PadControl::Right:
-                player.turnHeld = pressed;
-                if (pressed) player.turnRight = pad.changes[i].control == PadControl::Right ? 1 : 0;
+                held.turn = pressed;
+                if (pressed) held.turnRight = pad.changes[i].control == PadControl::Right ? 1 : 0;
                 break;
-            case PadControl::A: player.jumpHeld = pressed; break;
+            case PadControl::A: held.jump = pressed; break;
             case PadControl::X:
             case PadControl::Y:
-                player.throwHeld = pressed;
-                if (pressed) player.throwStrength = pad.changes[i].control == PadControl::X ? 0 : 3;
+                held.throwing = pressed;
+                if (pressed) held.throwStrength = pad.changes[i].control == PadControl::X ? 0 : 3;
                 break;
             case PadControl::Start:
-                if (pressed) start = true;
+                if (pressed) request.options = true;
+                break;
+            case PadControl::Back:
+                if (pressed) request.pause = true;
                 break;
             default: break;
         }
     }
-    return start;
+}
+
+// The actions bound to `key` (a key may serve more than one).
+template <typename Act>
+void forEachActionOf(sf::Keyboard::Key key, KeyBindings& bindings, int count, Act act) {
+    for (int action = 0; action < count; ++action)
+        if (bindings.keyOf(action) == key) act(action);
 }
 
 }  // namespace
 
-bool handlePlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, Player& player, CityMap& city,
-                     const PadReader& pad) {
-    bool optionsAsked = false;
+PlayRequest readPlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
+                          const PadReader& pad, InputRule rule) {
+    const bool fair = rule == InputRule::Fair;
+    PlayRequest request;
+    request.held = before;
+    bool pressedThisFrame[Action::Count] = {};
     sf::Event event;
     while (input.pollEvent(event)) {
         switch (event.type) {
             case sf::Event::Closed: window.close(); break;
-            case sf::Event::KeyPressed:
-                if (readHeldKeys(input, bindings, player, city)) optionsAsked = true;
+            case sf::Event::KeyPressed: {
+                if (readHeldKeys(input, bindings, request)) request.options = true;
+                if (!fair) break;
+                // The pressed key holds its action even when the keyboard no
+                // longer holds it: a tap between two frames still counts.
+                const sf::Keyboard::Key key = event.key.code;
+                forEachActionOf(key, bindings, Action::ClassicCount, [&](int action) {
+                    setAction(action, true, request.held, request.view);
+                    pressedThisFrame[action] = true;
+                });
+                if (key == bindings.keyOf(Action::Pause)) request.pause = true;
+                if (key == sf::Keyboard::F1) request.help = true;
                 break;
-            case sf::Event::KeyReleased: releaseKey(event.key.code, bindings, player, city); break;
-            default:
-                if (applyPad(pad.last(), player)) optionsAsked = true;
+            }
+            case sf::Event::KeyReleased:
+                forEachActionOf(event.key.code, bindings, Action::ClassicCount, [&](int action) {
+                    if (fair && pressedThisFrame[action]) {
+                        // Held for this frame; let go after its moves.
+                        int noView = -1;
+                        setAction(action, true, request.letGoAfter, noView);
+                    } else {
+                        setAction(action, false, request.held, request.view);
+                    }
+                });
                 break;
+            case sf::Event::LostFocus:
+                if (fair) request.focusLost = true;
+                break;
+            default: applyPad(pad.last(), request); break;
         }
     }
-    return optionsAsked;
+    return request;
+}
+
+HeldControls heldBy(const Player& player) {
+    HeldControls held;
+    held.forward = player.forwardHeld;
+    held.turn = player.turnHeld;
+    held.turnRight = player.turnRight;
+    held.jump = player.jumpHeld;
+    held.throwing = player.throwHeld;
+    held.throwStrength = player.throwStrength;
+    return held;
+}
+
+void holdControls(Player& player, const HeldControls& held) {
+    player.forwardHeld = held.forward;
+    player.turnHeld = held.turn;
+    player.turnRight = held.turnRight;
+    player.jumpHeld = held.jump;
+    player.throwHeld = held.throwing;
+    player.throwStrength = held.throwStrength;
+}
+
+void letGo(Player& player, const HeldControls& which) {
+    if (which.forward) player.forwardHeld = false;
+    if (which.turn) player.turnHeld = false;
+    if (which.jump) player.jumpHeld = false;
+    if (which.throwing) player.throwHeld = false;
 }

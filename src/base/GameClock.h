@@ -13,11 +13,32 @@ class GameTime {
 public:
     // An empty source reads the real clock.
     explicit GameTime(std::function<sf::Time()> source = {}) : source(std::move(source)) {}
-    sf::Time now() const { return source ? source() : real.getElapsedTime(); }
+    // The game's time: the source's reading, less every stretch it stood still.
+    sf::Time now() const { return (standing ? stoppedAt : read()) - stoodStill; }
+
+    // Stops the game's time (a pause, the help card): every stopwatch and
+    // every mover's clock stands still until it goes on.
+    void standStill() {
+        if (standing) return;
+        stoppedAt = read();
+        standing = true;
+    }
+    // Time goes on from where it stood.
+    void goOn() {
+        if (!standing) return;
+        stoodStill += read() - stoppedAt;
+        standing = false;
+    }
+    bool standsStill() const { return standing; }
 
 private:
+    sf::Time read() const { return source ? source() : real.getElapsedTime(); }
+
     std::function<sf::Time()> source;
     sf::Clock real;
+    bool standing = false;
+    sf::Time stoppedAt;
+    sf::Time stoodStill;
 };
 
 // A stopwatch like sf::Clock (started when made) that reads a GameTime.

@@ -7,7 +7,7 @@ constexpr float kZoneEdge = 50.f;
 
 constexpr PadControl kAllControls[] = {PadControl::Up, PadControl::Down, PadControl::Left, PadControl::Right,
                                        PadControl::A,  PadControl::B,    PadControl::X,    PadControl::Y,
-                                       PadControl::Start};
+                                       PadControl::Start, PadControl::Back};
 
 PadControl buttonControl(unsigned button) {
     switch (button) {
@@ -15,6 +15,7 @@ PadControl buttonControl(unsigned button) {
         case 1: return PadControl::B;
         case 2: return PadControl::X;
         case 3: return PadControl::Y;
+        case 6: return PadControl::Back;
         case 7: return PadControl::Start;
         default: return PadControl::None;
     }
@@ -47,6 +48,7 @@ PadControl PadChanges::press() const {
 }
 
 bool PadReader::held(PadControl control) const {
+    if (control == PadControl::Back && !readsBack) return false;
     for (const Pad& pad : pads) {
         // Up is negative on both the stick and the D-pad, as SFML reports them on Linux.
         const int x = pad.zone[sf::Joystick::X], y = pad.zone[sf::Joystick::Y];

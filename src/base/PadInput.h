@@ -10,8 +10,8 @@
 
 // What a gamepad does in the game, whatever its make: the left stick or the
 // D-pad gives the four directions; the buttons are named as SFML numbers them
-// on the usual pads (0 A, 1 B, 2 X, 3 Y, 7 Start).
-enum class PadControl { None, Up, Down, Left, Right, A, B, X, Y, Start };
+// on the usual pads (0 A, 1 B, 2 X, 3 Y, 6 Back or Select, 7 Start).
+enum class PadControl { None, Up, Down, Left, Right, A, B, X, Y, Start, Back };
 
 // A button, not a direction.
 inline bool isPadButton(PadControl control) { return control >= PadControl::A; }
@@ -24,7 +24,7 @@ struct PadChange {
 // What one event did to the pads: a press, a release, both (a stick swung
 // from left to right in one move), or every release of a pad plugged out.
 struct PadChanges {
-    std::array<PadChange, 9> changes;
+    std::array<PadChange, 10> changes;
     int count = 0;
     // The control this event pressed, or None.
     PadControl press() const;
@@ -42,6 +42,9 @@ bool menuKeyHeld(sf::Keyboard::Key key, PadControl padPress, GameInput& input);
 
 class PadReader {
 public:
+    // Sessions of the classic input rule knew no Back button: it then counts as no button.
+    explicit PadReader(bool readsBack = true) : readsBack(readsBack) {}
+
     // Reads one event (any type; only joystick events change anything).
     void read(const sf::Event& event);
     // What the last event read did.
@@ -54,6 +57,7 @@ private:
     };
     bool held(PadControl control) const;
 
+    bool readsBack;
     std::array<Pad, sf::Joystick::Count> pads;
     PadChanges lastChanges;
 };

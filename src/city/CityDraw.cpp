@@ -83,6 +83,7 @@ void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& mover
         if (sprite == nullptr || !hasPicture(*sprite) || !sprite->getGlobalBounds().intersects(seen)) return;
         batch.flush(target);
         target.draw(*sprite);
+        if (turn.spot->outline.a != 0) outlines.add(*sprite, turn.spot->outline);
     };
     std::size_t nextTurn = 0;
     auto takeTurnsBefore = [&](std::size_t cell) {
@@ -97,6 +98,7 @@ void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& mover
         largest.y = std::max(largest.y, static_cast<float>(pictures[kind]->getSize().y));
     }
     const float cell = static_cast<float>(cellSize);
+    outlines.begin(*pictures[TileKind::Block]);
     for (int level = 0; level < top; ++level) {
         const VisibleBand band = visibleBand(seen, level, cell, static_cast<float>(width), largest);
         for (int y = 0; y < h; ++y) {
@@ -111,6 +113,7 @@ void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& mover
                     sf::Vector2f corner = isoPosition(static_cast<int>(x), y, level);
                     if (kind == TileKind::Block) corner.y -= cell;
                     batch.add(target, *picture, corner);
+                    if (kind == TileKind::Block && outlines.watching()) outlines.cover(corner);
                 }
                 takeTurnsBefore(here + 1);
             }
@@ -118,4 +121,5 @@ void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& mover
     }
     takeTurnsBefore(static_cast<std::size_t>(-1));
     batch.flush(target);
+    outlines.paint(target);
 }

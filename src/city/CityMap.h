@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "city/HiddenOutlines.h"
 #include "city/TileKind.h"
 
 class AssetStore;
 
 // A mover in the city's back-to-front walk: painted right after the tile of its
-// cell; movers of one cell in the order of their rank.
+// cell; movers of one cell in the order of their rank. A mover with an
+// outline colour shows through the blocks painted after it, in that colour.
 struct MoverSpot {
     int x, y, level;
     int rank;
+    sf::Color outline = sf::Color::Transparent;  // transparent: not outlined
 };
 // Places and frames the sprite of the mover at a spot and gives it to be
 // painted, or nullptr when the mover shows nothing there.
@@ -62,7 +65,8 @@ public:
     // column, each mover right after the tile of its cell (spots outside the
     // grid are left out). Only tiles whose picture can reach the target's view
     // are sent, in batches of one picture; `paint` is asked for every spot,
-    // seen or not, and what it gives is sent only when it can be seen.
+    // seen or not, and what it gives is sent only when it can be seen. The
+    // parts of outlined movers that blocks cover are painted last.
     void draw(sf::RenderTarget& target, const std::vector<MoverSpot>& movers, const MoverPainter& paint);
     // Shows the city from another view; the movers are turned by whoever keeps them.
     void turnView(int view);
@@ -80,4 +84,5 @@ private:
     AssetStore* assets;
     std::vector<std::uint8_t> builtKinds;  // the city as built: view 0
     std::vector<std::uint8_t> shownKinds;  // the city as the current view shows it
+    HiddenOutlines outlines;
 };

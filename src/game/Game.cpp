@@ -32,6 +32,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     : assets(assets),
       time(std::move(seams.clock)),
       random(seams.unitSeed),
+      inputRule(seams.inputRule),
       city(148, 148, assets),
       grenade(assets),
       player(assets),
@@ -40,8 +41,10 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
       secondClock(time),
       input(std::move(input)),
-      soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected) {
+      soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
+      pad(seams.inputRule == InputRule::Fair) {
     bindings.resetToDefaults();
+    startingBindings.resetToDefaults();
 }
 
 bool Game::start() {
@@ -75,13 +78,15 @@ bool Game::start() {
     statusView = panelView;
     statusView.setViewport(kStatusViewport);
 
-    screens = std::make_unique<MenuScreens>(font, assets);
+    screens = std::make_unique<MenuScreens>(font, assets, settings);
+    screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
     messages = std::make_unique<EventMessages>(font, kGameZoom);
+    pauseNotice = std::make_unique<PauseNotice>(font);
 
     // Silent when the file is missing, or without a sound device.
     if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
     music.setLoop(true);
-    music.setVolume(static_cast<float>(screens->settings.volume));
+    music.setVolume(static_cast<float>(settings.volume));
     music.play();
 
     fitViewsToWindow();
@@ -119,6 +124,7 @@ void Game::step() {
         case GameState::Controls: controlsScreen(); break;
         case GameState::TimeUp: timeUp(false); break;
         case GameState::TimeUpWait: timeUp(true); break;
+        case GameState::Paused: paused(); break;
         default: pumpEvents(window, input); break;
     }
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
@@ -151,7 +157,7 @@ void Game::intro() {
     beginFrame(window, menuView);
     screens->drawIntroFrame(window);
     if (!timedStateOver(33)) return;
-    bindings.resetToDefaults();
+    bindings = startingBindings;
     gameScore = 0;
     rescuedCount = 0;
     paralysedThisAttempt = 0;

@@ -19,6 +19,7 @@
 #include "base/AssetStore.h"
 #include "base/GameClock.h"
 #include "base/GameInput.h"
+#include "base/InputRule.h"
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
 #include "game/GameWindow.h"
@@ -28,6 +29,7 @@
 #include "game/MissionSetup.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
+#include "overlay/PauseNotice.h"
 #include "screens/ControlsInput.h"
 #include "screens/MenuScreens.h"
 
@@ -39,6 +41,8 @@ struct GameSeams {
     unsigned int unitSeed = std::random_device{}();
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
+    // How play reads the keys: a replay of an older session gives the classic rule.
+    InputRule inputRule = InputRule::Fair;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -65,8 +69,10 @@ public:
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
-    // Starts from the settings a recorded session began with.
-    void useSettings(const GameSettings& settings);
+    // Starts from the settings and the keys a recorded session began with.
+    void useSettings(const GameSettings& settings, const KeyBindings& keys);
+    // The keys every new game starts with.
+    const KeyBindings& keysOfNewGames() const { return startingBindings; }
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -84,6 +90,8 @@ protected:
     ScentGrid scent;
     MoverRoster roster;
     KeyBindings bindings;
+    KeyBindings startingBindings;  // the keys each new game starts with
+    InputRule inputRule;
     CityMap city;
     Grenade grenade;
     Player player;
@@ -100,8 +108,11 @@ protected:
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
     bool playingFullscreen = false;
+    // What the options screen sets, shown and changed there.
+    GameSettings settings;
     std::unique_ptr<MenuScreens> screens;
     std::unique_ptr<EventMessages> messages;
+    std::unique_ptr<PauseNotice> pauseNotice;
     MusicTrack music;
     GameClock secondClock;
 
@@ -122,6 +133,8 @@ protected:
     bool heroIsGirl = false;
     bool greetingPending = true;
     ControlsInputState controls;
+    // Whether the window has the keyboard's focus, as its events tell.
+    bool windowFocused = true;
 
 private:
     // Counts a frame of a timed state; true (and the counter back at 0) when
@@ -144,6 +157,9 @@ private:
     void story(bool waiting);
     void playing();
     void pause();
+    // Play stands still: the time, the movers; every held control let go.
+    void startPause();
+    void paused();
     void scoreCard(bool waiting);
     void timeUp(bool waiting);
     void options();

@@ -19,13 +19,13 @@ void Game::options() {
     screens->drawOptions(window);
 }
 
-void Game::useSettings(const GameSettings& settings) {
-    screens->settings = settings;
+void Game::useSettings(const GameSettings& chosen, const KeyBindings& keys) {
+    settings = chosen;
+    startingBindings = keys;
     music.setVolume(static_cast<float>(settings.volume));
 }
 
 void Game::applySettings() {
-    const GameSettings& settings = screens->settings;
     music.setVolume(static_cast<float>(settings.volume));
     for (Ant& ant : ants) ant.biteDamage = settings.damage;
     grenade.blastRadius = settings.radius;

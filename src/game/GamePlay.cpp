@@ -26,14 +26,20 @@ void Game::showMessage(int n) { messages->show(window, n); }
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
 void Game::playing() {
-    if (handlePlayInput(window, input, bindings, player, city, pad)) gameState = GameState::Options;
-
-    if (city.viewChangeRequested) {
-        city.viewChangeRequested = false;
-        roster.turnView(city, city.requestedView);
+    const PlayRequest request = readPlayInput(window, input, bindings, heldBy(player), pad, inputRule);
+    holdControls(player, request.held);
+    if (request.pause || request.focusLost) {
+        // Play stops at once: nothing moves in this frame.
+        if (request.focusLost) windowFocused = false;
+        startPause();
+        paused();
+        return;
     }
+    if (request.options) gameState = GameState::Options;
+    if (request.view >= 0) roster.turnView(city, request.view);
 
     player.update();
+    letGo(player, request.letGoAfter);
     grenade.update();
     hostage.update();
     for (Ant& ant : ants) ant.update();
@@ -54,7 +60,7 @@ void Game::playing() {
     window.setView(statusView);
     hud->drawStatus(window);
     window.setView(gameView);
-    roster.draw(city, window);
+    roster.draw(city, window, settings.outlines);
 
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
@@ -102,12 +108,48 @@ void Game::playing() {
     }
 }
 
+void Game::startPause() {
+    time.standStill();
+    forgetHeldKeys();
+    gameState = GameState::Paused;
+}
+
+void Game::paused() {
+    bool goOn = false;
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        switch (event.type) {
+            case sf::Event::Closed: window.close(); break;
+            case sf::Event::GainedFocus: windowFocused = true; break;
+            case sf::Event::LostFocus: windowFocused = false; break;
+            default:
+                // Only a press with the window in focus goes on; it does nothing else.
+                if ((event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) && windowFocused)
+                    goOn = true;
+                break;
+        }
+    }
+    gameView.setCenter(player.sprite.getPosition());
+    beginFrame(window, gameView);
+    roster.draw(city, window, settings.outlines);
+    window.setView(panelView);
+    writeHudValues();
+    hud->drawPanel(window);
+    window.setView(statusView);
+    hud->drawStatus(window);
+    window.setView(menuView);
+    pauseNotice->draw(window, windowFocused);
+    if (!goOn) return;
+    time.goOn();
+    gameState = GameState::Playing;
+}
+
 void Game::pause() {
     const int state = gameState;
     pumpEvents(window, input);
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
-    roster.draw(city, window);
+    roster.draw(city, window, settings.outlines);
     switch (state) {
         case GameState::HostageFound: showMessage(Greeting); break;
         case GameState::Caught:

@@ -9,7 +9,8 @@ namespace {
 
 const char* const kGameStates[] = {"Intro",    "ChooseHero", "Story",      "StoryWait", "Playing",
                                    "TryAgain", "Rescued",    "ScoreCard",  "ScoreCardWait", "Options",
-                                   "Controls", "TimeUp",     "TimeUpWait", "Caught",    "HostageFound"};
+                                   "Controls", "TimeUp",     "TimeUpWait", "Caught",    "HostageFound",
+                                   "Paused"};
 const char* const kPlayerStates[] = {"Moving", "Standing", "Rising", "Falling", "Stunned",
                                      "Turning", "Throwing", "Eaten", "Bitten"};
 const char* const kHostageStates[] = {"Moving", "Following", "Rising", "Falling", "Stunned",
@@ -35,7 +36,7 @@ std::string describeGameState(const Game& game) {
     out << "rescued " << game.rescuedCount << "\n";
     out << "timer " << game.missionTimer << "\n";
     out << "view " << game.city.currentView << "\n";
-    const GameSettings& settings = game.screens->settings;
+    const GameSettings& settings = game.settings;
     out << "settings volume " << settings.volume << " damage " << settings.damage << " radius " << settings.radius
         << " fullscreen " << settings.fullscreen << "\n";
     out << "hero " << cell(game.player) << " facing " << game.player.facing << " health " << game.player.health

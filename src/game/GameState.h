@@ -1,6 +1,6 @@
 #pragma once
 
-// The fifteen states of the game loop.
+// The sixteen states of the game loop.
 namespace GameState {
 enum Value : int {
     Intro = 0,
@@ -17,6 +17,7 @@ enum Value : int {
     TimeUp,
     TimeUpWait,
     Caught,
-    HostageFound
+    HostageFound,
+    Paused
 };
 }

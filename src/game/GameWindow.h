@@ -2,13 +2,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-// Where the windowed game sits and how large it is. The game keeps it while it
-// plays in full screen, so that the window comes back as the player left it.
-struct WindowPlace {
-    sf::Vector2i position;
-    sf::Vector2u size{640, 480};
-    bool placed = false;  // false: the first window, placed by the system
-};
+#include "base/WindowPlace.h"
 
 // The place moved, and shrunk if need be, just enough to lie wholly on a screen of `screen`.
 WindowPlace keptOnScreen(WindowPlace place, sf::Vector2u screen);

@@ -7,7 +7,7 @@ enum Value : int {
     NoDisplay = 1,       // no X display could be opened
     BadInput = 2,        // a bad command line, or a session file that cannot be recorded or played
     ReplayDiverged = 3,  // this game plays the recorded session differently
-    RecordingStopped = 4,  // a write to the session being recorded failed: the file holds the session cut short
+    RecordingStopped = 4,  // the recording stopped early (a failed write, a size limit): the file holds the session cut short
     NoFont = 255,        // the font could not be loaded ("Couldn't load font")
 };
 }

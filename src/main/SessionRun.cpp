@@ -40,6 +40,18 @@ void tellWhenStopped(const SessionRecorder& recorder, const std::string& path, b
     told = true;
 }
 
+// Why a session without its end mark ends where it does, as far as the file can tell.
+std::string whereTheRecordingEnds(const RecordedSession& session, long lastFrame) {
+    const std::string last = std::to_string(lastFrame);
+    if (session.lastFramePartial)
+        return "the recording stops inside frame " + last +
+               ", where the recording game was killed or crashed; the replay got through it";
+    if (session.stopMark) return session.shortEnd + "; the replay played every frame before it";
+    if (!session.shortEnd.empty()) return session.shortEnd + "; the replay stops after frame " + last + ", the last whole one";
+    return "the recording ends after frame " + last +
+           " without its end mark: the recording game stopped writing there (it was killed or crashed, or its disk was full)";
+}
+
 void printState(const Game& game, long frame) {
     std::cout << "frames " << frame << "\n" << describeGameState(game) << std::flush;
 }
@@ -101,11 +113,12 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     GameSeams seams;
     seams.clock = replay.clock();
     seams.unitSeed = session.header.unitSeed;
+    seams.inputRule = session.header.inputRule;
     Game game(assets, GameInput(), seams);
     game.setInput(replay.input(game.renderWindow(), !options.check));
     if (!game.start()) return ExitStatus::NoFont;
     replay.endFrame();
-    game.useSettings(session.header.settings);
+    game.useSettings(session.header.settings, session.header.keys);
     if (options.check) game.renderWindow().setVisible(false);
     saveShots(game, options, frame);
     const bool unlimited = options.fast || options.check;
@@ -125,12 +138,9 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
             complain(path, replay.stopReason() + ", where the recording game was killed or crashed");
             break;
         case SessionReplay::Stop::None:
-            if (!session.ended && game.isOpen() && session.lastFramePartial)
-                complain(path, "the recording stops inside frame " + std::to_string(frame) +
-                                   ", where the recording game was killed or crashed; the replay got through it");
-            else if (!session.ended && game.isOpen())
-                complain(path, "the recording ends after frame " + std::to_string(frame) +
-                                   " without its end mark (the recording game was killed or crashed there)");
+            // A damaged end is told even when the game closed in the last frame.
+            if (!session.ended && (game.isOpen() || !session.shortEnd.empty()))
+                complain(path, whereTheRecordingEnds(session, frame));
             break;
     }
     if (options.check) printState(game, frame);

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr int rowCount = 14;
-constexpr int resetRow = 12;
-constexpr int returnRow = 13;
-
 // Gives the pending action key k; an action that already had k takes the
 // pending action's old key, so no key is ever bound twice.
 void bindKey(KeyBindings& bindings, int pendingAction, sf::Keyboard::Key k) {
@@ -35,6 +31,9 @@ ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings,
         return ControlsOutcome::Stay;
     }
 
+    const int rowCount = screens.controlsRowCount();
+    const int resetRow = screens.controlsActionRows;
+    const int returnRow = resetRow + 1;
     const auto isKeyPressed = [&](sf::Keyboard::Key key) { return menuKeyHeld(key, padPress, input); };
     if (isKeyPressed(sf::Keyboard::Up)) {
         screens.moveControlsMarker(wrapAround(screens.controlsSelection - 1, rowCount));

@@ -37,10 +37,11 @@ const char* const storyTexts[9] = {"\n WELCOME TO ....",
 
 } // namespace
 
-MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets)
+MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSettings& settings)
     : livesSaved(0),
       timeLeft(0),
       totalScore(0),
+      settings(settings),
       optionsSelection(0),
       controlsSelection(0),
       assets(&assets),
@@ -199,23 +200,23 @@ void MenuScreens::drawOptions(sf::RenderTarget& target) {
 
 std::string MenuScreens::controlsRowString(int row, KeyBindings& bindings) const {
     // Labels of the action rows are 18 wide so the key names line up.
-    static const char* const labels[14] = {
+    static const char* const labels[Action::Count] = {
         "  FORWARD         ", "  RIGHT           ", "  LEFT            ", "  JUMP            ",
         "  CAM0            ", "  CAM1            ", "  CAM2            ", "  CAM3            ",
         "  GRA0            ", "  GRA1            ", "  GRA2            ", "  GRA3            ",
-        "  RESET                ", "  RETURN                "};
-    std::string text = labels[row];
-    if (row < Action::Count) text += keyName(bindings.keyOf(row));
-    return text;
+        "  PAUSE           "};
+    if (row == controlsActionRows) return "  RESET                ";
+    if (row == controlsActionRows + 1) return "  RETURN                ";
+    return labels[row] + keyName(bindings.keyOf(row));
 }
 
 void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting) {
     drawPanel(target);
-    for (int row = 0; row < 14; ++row) {
+    for (int row = 0; row < controlsRowCount(); ++row) {
         controlsRowText.setString(controlsRowString(row, bindings));
         controlsRowText.setPosition(97, static_cast<float>(characterSize * (row + 2) + 67 + row));
         // The action waiting for its new key is drawn red.
-        if (waiting && row == controlsSelection && row < Action::Count) {
+        if (waiting && row == controlsSelection && row < controlsActionRows) {
             controlsRowText.setFillColor(sf::Color(192, 0, 0, 255));
             target.draw(controlsRowText);
             controlsRowText.setFillColor(darkBlue);

@@ -6,30 +6,33 @@
 #include <string>
 #include <vector>
 
-#include "base/KeyBindings.h"
 #include "base/GameSettings.h"
+#include "base/KeyBindings.h"
+#include "base/KeyName.h"
 
 class AssetStore;
-
-// The display name of a key ("Unknow" for codes SFML does not name).
-std::string keyName(int key);
 
 // Every front-end screen: intro, question, story, score card, time-up,
 // options and controls. The game flow writes the values they show.
 class MenuScreens {
 public:
-    // The screens' pictures come from `assets`, which outlives them.
-    MenuScreens(const sf::Font& font, AssetStore& assets);
+    // The screens' pictures come from `assets`, which outlives them; the
+    // options screen shows and changes the game's `settings`.
+    MenuScreens(const sf::Font& font, AssetStore& assets, GameSettings& settings);
 
     // What the screens show, written by the game flow.
     int livesSaved;
     int timeLeft;
     int totalScore;
-    GameSettings settings;
+    GameSettings& settings;
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
     int optionsSelection;
     int controlsSelection;
+    // How many actions the controls screen lists before its RESET and RETURN
+    // rows: all of them, or, replaying an older session, all but the pause.
+    int controlsActionRows = Action::Count;
+    int controlsRowCount() const { return controlsActionRows + 2; }
 
     // Intro: draws intro sprite introIndex, then advances introIndex.
     void drawIntroFrame(sf::RenderTarget& target);
@@ -44,7 +47,7 @@ public:
     void drawOptions(sf::RenderTarget& target);
     void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
 
-    // Row 0..13 of the controls screen: the label, and for actions the key name.
+    // A row of the controls screen: the label, and for actions the key name.
     std::string controlsRowString(int row, KeyBindings& bindings) const;
 
     void moveOptionsMarker(int line);

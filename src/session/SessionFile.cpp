@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,12 +13,20 @@ namespace {
 const char kMagic[] = "ZORBSESS";
 constexpr std::size_t kMagicSize = 8;
 
-void putVarint(std::string& out, uint64_t value) {
+// A varint at `out` (at most 10 bytes); returns its length.
+std::size_t putVarintAt(char* out, uint64_t value) {
+    std::size_t at = 0;
     while (value >= 0x80) {
-        out.push_back(static_cast<char>((value & 0x7f) | 0x80));
+        out[at++] = static_cast<char>((value & 0x7f) | 0x80);
         value >>= 7;
     }
-    out.push_back(static_cast<char>(value));
+    out[at++] = static_cast<char>(value);
+    return at;
+}
+
+void putVarint(std::string& out, uint64_t value) {
+    char bytes[10];
+    out.append(bytes, putVarintAt(bytes, value));
 }
 
 uint64_t zigzag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63); }
@@ -59,76 +68,114 @@ struct Reader {
     }
 };
 
+// How far an item could be read.
+enum class ItemRead {
+    Fine,
+    Cut,      // the bytes end inside it
+    Bad,      // it holds what the game cannot take
+    TooMany,  // the frame holds more than kMostItemsPerFrame items
+};
+
+ItemRead varintItem(Reader& in, uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        uint8_t b;
+        if (!in.byte(b)) return ItemRead::Cut;
+        value |= static_cast<uint64_t>(b & 0x7f) << shift;
+        if ((b & 0x80) == 0) return ItemRead::Fine;
+    }
+    return ItemRead::Bad;
+}
+
 // A key code as written (code + 1): Unknown (-1) or one of SFML's keys.
-bool keyByte(Reader& in, int8_t& key) {
+ItemRead keyByte(Reader& in, int8_t& key) {
     uint8_t b;
-    if (!in.byte(b) || b > sf::Keyboard::KeyCount) return false;
+    if (!in.byte(b)) return ItemRead::Cut;
+    if (b > sf::Keyboard::KeyCount) return ItemRead::Bad;
     key = static_cast<int8_t>(b - 1);
-    return true;
+    return ItemRead::Fine;
 }
 
-// The pad part of a version 2 pad event; false when it is out of range.
-bool readPadEvent(Reader& in, SessionItem& item) {
-    if (!in.byte(item.pad) || item.pad >= sf::Joystick::Count) return false;
-    if (isPadButtonEvent(item.eventType)) return in.byte(item.padInput) && item.padInput < sf::Joystick::ButtonCount;
-    if (item.eventType != sf::Event::JoystickMoved) return true;
-    return in.byte(item.padInput) && item.padInput < sf::Joystick::AxisCount && in.float32(item.position) &&
-           item.position >= -100.f && item.position <= 100.f;
+// A byte below `limit`.
+ItemRead byteBelow(Reader& in, uint8_t& value, unsigned limit) {
+    if (!in.byte(value)) return ItemRead::Cut;
+    return value < limit ? ItemRead::Fine : ItemRead::Bad;
 }
 
-void appendPadEvent(std::string& payload, const SessionItem& item) {
-    payload.push_back(static_cast<char>(item.pad));
-    if (isPadButtonEvent(item.eventType)) payload.push_back(static_cast<char>(item.padInput));
+// The pad part of a version 2 pad event.
+ItemRead readPadEvent(Reader& in, SessionItem& item) {
+    ItemRead read = byteBelow(in, item.pad, sf::Joystick::Count);
+    if (read != ItemRead::Fine) return read;
+    if (isPadButtonEvent(item.eventType)) return byteBelow(in, item.padInput, sf::Joystick::ButtonCount);
+    if (item.eventType != sf::Event::JoystickMoved) return ItemRead::Fine;
+    read = byteBelow(in, item.padInput, sf::Joystick::AxisCount);
+    if (read != ItemRead::Fine) return read;
+    if (!in.float32(item.position)) return ItemRead::Cut;
+    return item.position >= -100.f && item.position <= 100.f ? ItemRead::Fine : ItemRead::Bad;
+}
+
+void appendPadEvent(char* out, std::size_t& at, const SessionItem& item) {
+    out[at++] = static_cast<char>(item.pad);
+    if (isPadButtonEvent(item.eventType)) out[at++] = static_cast<char>(item.padInput);
     if (item.eventType != sf::Event::JoystickMoved) return;
-    payload.push_back(static_cast<char>(item.padInput));
+    out[at++] = static_cast<char>(item.padInput);
     uint32_t bits;
     std::memcpy(&bits, &item.position, 4);
-    for (int i = 0; i < 4; ++i) payload.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<char>((bits >> (8 * i)) & 0xff);
 }
 
-// A frame's payload back into items; false at anything out of place. Time
-// readings stay within what the game's clock can read (0 to kMaxSessionMicros),
-// checked before they are added up, so that no sum can overflow.
-bool readItems(const char* data, std::size_t size, SessionFrame& items, int64_t& lastMicros, uint64_t version) {
-    Reader in{data, data + size};
-    while (in.left() > 0) {
-        SessionItem item;
-        uint8_t kind;
-        in.byte(kind);
-        item.kind = static_cast<SessionItem::Kind>(kind);
-        switch (kind) {
-            case SessionItem::Event:
-                if (!in.byte(item.eventType) || item.eventType >= sf::Event::Count) return false;
-                if (isKeyEvent(item.eventType)) {
-                    if (!keyByte(in, item.key)) return false;
-                    if (!in.byte(item.modifiers) || item.modifiers > 15) return false;
-                }
-                if (isPadEvent(item.eventType)) {
-                    if (version < 2)
-                        item.pad = sf::Joystick::Count;  // no pad data was kept
-                    else if (!readPadEvent(in, item))
-                        return false;
-                }
-                break;
-            case SessionItem::NoEvent: break;
-            case SessionItem::KeyUp:
-            case SessionItem::KeyDown:
-                if (!keyByte(in, item.key)) return false;
-                break;
-            case SessionItem::Time: {
-                uint64_t raw;
-                if (!in.varint(raw)) return false;
-                const int64_t delta = unzigzag(raw);
-                if (delta > kMaxSessionMicros - lastMicros || delta < -lastMicros) return false;
-                lastMicros += delta;
-                item.micros = lastMicros;
-                break;
+// One item of a frame's payload. Time readings stay within what the game's
+// clock can read (0 to kMaxSessionMicros), checked before they are added up,
+// so that no sum can overflow.
+ItemRead readItem(Reader& in, SessionItem& item, int64_t& lastMicros, uint64_t version) {
+    uint8_t kind = 0;
+    in.byte(kind);
+    item.kind = static_cast<SessionItem::Kind>(kind);
+    switch (kind) {
+        case SessionItem::Event: {
+            ItemRead read = byteBelow(in, item.eventType, sf::Event::Count);
+            if (read != ItemRead::Fine) return read;
+            if (isKeyEvent(item.eventType)) {
+                read = keyByte(in, item.key);
+                if (read == ItemRead::Fine) read = byteBelow(in, item.modifiers, 16);
+                if (read != ItemRead::Fine) return read;
             }
-            default: return false;
+            if (!isPadEvent(item.eventType)) return ItemRead::Fine;
+            if (version >= 2) return readPadEvent(in, item);
+            item.pad = sf::Joystick::Count;  // no pad data was kept
+            return ItemRead::Fine;
         }
-        items.push_back(item);
+        case SessionItem::NoEvent: return ItemRead::Fine;
+        case SessionItem::KeyUp:
+        case SessionItem::KeyDown: return keyByte(in, item.key);
+        case SessionItem::Time: {
+            uint64_t raw;
+            const ItemRead read = varintItem(in, raw);
+            if (read != ItemRead::Fine) return read;
+            const int64_t delta = unzigzag(raw);
+            if (delta > kMaxSessionMicros - lastMicros || delta < -lastMicros) return ItemRead::Bad;
+            lastMicros += delta;
+            item.micros = lastMicros;
+            return ItemRead::Fine;
+        }
+        default: return ItemRead::Bad;
     }
-    return true;
+}
+
+// A frame's payload, item by item, into `items` when given (checked only
+// when not). Stops at the first item that is not fine.
+ItemRead readItems(const char* data, std::size_t size, int64_t& lastMicros, uint64_t version, SessionFrame* items) {
+    Reader in{data, data + size};
+    std::size_t count = 0;
+    while (in.left() > 0) {
+        if (count == kMostItemsPerFrame) return ItemRead::TooMany;
+        SessionItem item;
+        const ItemRead read = readItem(in, item, lastMicros, version);
+        if (read != ItemRead::Fine) return read;
+        if (items != nullptr) items->push_back(item);
+        ++count;
+    }
+    return ItemRead::Fine;
 }
 
 // Settings as the options screen sets them: the volume in steps of 10.
@@ -144,15 +191,34 @@ bool plainVersion(const char* text, std::size_t size) {
     return true;
 }
 
-bool readHeader(const char* data, std::size_t size, SessionHeader& header) {
+// The input rule and the keys of a version 3 header.
+bool readRuleAndKeys(Reader& in, SessionHeader& header) {
+    uint64_t rule, count;
+    if (!in.varint(rule) || rule > static_cast<uint64_t>(InputRule::Fair) || !in.varint(count) ||
+        count != static_cast<uint64_t>(Action::Count))
+        return false;
+    header.inputRule = static_cast<InputRule>(rule);
+    for (int action = 0; action < Action::Count; ++action) {
+        int8_t key;
+        if (keyByte(in, key) != ItemRead::Fine) return false;
+        header.keys.keyOf(action) = static_cast<sf::Keyboard::Key>(key);
+    }
+    return true;
+}
+
+bool readHeader(const char* data, std::size_t size, SessionHeader& header, uint64_t version) {
     Reader in{data, data + size};
     uint64_t length, randSeed, unitSeed, volume, damage, radius, fullscreen;
     if (!in.varint(length) || length > in.left() || !plainVersion(in.at, static_cast<std::size_t>(length))) return false;
     header.gameVersion.assign(in.at, static_cast<std::size_t>(length));
     in.at += length;
     if (!in.varint(randSeed) || !in.varint(unitSeed) || !in.varint(volume) || !in.varint(damage) ||
-        !in.varint(radius) || !in.varint(fullscreen) || in.left() != 0)
+        !in.varint(radius) || !in.varint(fullscreen))
         return false;
+    header.inputRule = InputRule::Classic;
+    header.keys = KeyBindings::defaults();
+    if (version >= 3 && !readRuleAndKeys(in, header)) return false;
+    if (in.left() != 0) return false;
     if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || !settingsTheGameCanHave(volume, damage, radius, fullscreen))
         return false;
     header.randSeed = static_cast<uint32_t>(randSeed);
@@ -231,15 +297,15 @@ std::string fileStart() {
 }
 
 std::string record(char tag, const std::string& payload) {
-    std::string out(1, tag);
-    putVarint(out, payload.size());
+    char head[11];
+    std::string out(head, recordHead(head, tag, payload.size()));
     out += payload;
     const uint32_t sum = checksum(tag, payload.data(), payload.size());
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
     return out;
 }
 
-std::string header(const SessionHeader& header) {
+std::string header(const SessionHeader& header, int version) {
     std::string payload;
     putVarint(payload, header.gameVersion.size());
     payload += header.gameVersion;
@@ -249,34 +315,59 @@ std::string header(const SessionHeader& header) {
     putVarint(payload, static_cast<uint64_t>(header.settings.damage));
     putVarint(payload, static_cast<uint64_t>(header.settings.radius));
     putVarint(payload, header.settings.fullscreen ? 1 : 0);
+    if (version < 3) return record('H', payload);
+    putVarint(payload, static_cast<uint64_t>(header.inputRule));
+    putVarint(payload, Action::Count);
+    KeyBindings keys = header.keys;
+    for (int action = 0; action < Action::Count; ++action)
+        payload.push_back(static_cast<char>(keys.keyOf(action) + 1));
     return record('H', payload);
 }
 
-void appendItem(std::string& payload, const SessionItem& item, int64_t& lastMicros) {
-    payload.push_back(static_cast<char>(item.kind));
+std::size_t encodeItem(char* out, const SessionItem& item, int64_t& lastMicros) {
+    std::size_t at = 0;
+    out[at++] = static_cast<char>(item.kind);
     switch (item.kind) {
         case SessionItem::Event:
-            payload.push_back(static_cast<char>(item.eventType));
+            out[at++] = static_cast<char>(item.eventType);
             if (isKeyEvent(item.eventType)) {
-                payload.push_back(static_cast<char>(item.key + 1));
-                payload.push_back(static_cast<char>(item.modifiers));
+                out[at++] = static_cast<char>(item.key + 1);
+                out[at++] = static_cast<char>(item.modifiers);
             }
-            if (isPadEvent(item.eventType)) appendPadEvent(payload, item);
+            if (isPadEvent(item.eventType)) appendPadEvent(out, at, item);
             break;
         case SessionItem::KeyUp:
-        case SessionItem::KeyDown: payload.push_back(static_cast<char>(item.key + 1)); break;
+        case SessionItem::KeyDown: out[at++] = static_cast<char>(item.key + 1); break;
         case SessionItem::Time:
-            putVarint(payload, zigzag(item.micros - lastMicros));
+            at += putVarintAt(out + at, zigzag(item.micros - lastMicros));
             lastMicros = item.micros;
             break;
         default: break;
     }
+    return at;
+}
+
+void appendItem(std::string& payload, const SessionItem& item, int64_t& lastMicros) {
+    char bytes[kLongestItemBytes];
+    payload.append(bytes, encodeItem(bytes, item, lastMicros));
+}
+
+std::size_t recordHead(char* out, char tag, std::size_t payloadSize) {
+    out[0] = tag;
+    return 1 + putVarintAt(out + 1, payloadSize);
 }
 
 std::string end(uint64_t frameCount) {
     std::string payload;
     putVarint(payload, frameCount);
     return record('X', payload);
+}
+
+std::string stop(uint64_t frameCount, StopCause cause) {
+    std::string payload;
+    putVarint(payload, frameCount);
+    payload.push_back(static_cast<char>(cause));
+    return record('S', payload);
 }
 
 }  // namespace sessionBytes
@@ -309,6 +400,7 @@ bool readSessionFile(const std::string& path, std::string& bytes, std::string& e
     }
     // Read up to one byte beyond the limit: a file that grows meanwhile is refused too.
     bytes.clear();
+    if (fine) bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[1 << 16];
     while (fine) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -333,10 +425,29 @@ bool readSessionFile(const std::string& path, std::string& bytes, std::string& e
 
 bool loadSession(const std::string& path, RecordedSession& session, std::string& error) {
     std::string bytes;
-    return readSessionFile(path, bytes, error) && readSession(bytes, session, error);
+    return readSessionFile(path, bytes, error) && readSession(std::move(bytes), session, error);
 }
 
-bool readSession(const std::string& bytes, RecordedSession& session, std::string& error) {
+namespace {
+
+// Whether a file that ends inside the record `tag` at `in` (its length
+// `length` when it could be read, `lengthRead`) was cut short as it was
+// written: what there is of it must be what the recorder could have begun
+// to write. A length damaged in the middle of a file would run the record
+// over the records after it, whose tags and checksums are no items.
+bool cutShortAsWritten(char tag, bool lengthRead, uint64_t length, const Reader& in, int64_t lastMicros,
+                       uint64_t version) {
+    if (!lengthRead) return in.left() < 10;
+    if (tag == 'X' || tag == 'S') return length <= 11;
+    if (tag != 'F' && tag != 'P') return false;
+    const std::size_t there = std::min<std::size_t>(in.left(), static_cast<std::size_t>(length));
+    const ItemRead read = readItems(in.at, there, lastMicros, version, nullptr);
+    return read == ItemRead::Fine || read == ItemRead::Cut;
+}
+
+}  // namespace
+
+bool readSession(std::string bytes, RecordedSession& session, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty, not a recorded session";
         return false;
@@ -360,24 +471,40 @@ bool readSession(const std::string& bytes, RecordedSession& session, std::string
     }
 
     session = RecordedSession();
+    std::vector<SessionFrames::Spot>& spots = session.frames.spots;
     bool headerRead = false;
     int64_t lastMicros = 0;
+    std::string tailRefusal;  // what a damaged last record would have been refused for, had it been in the middle
     while (in.left() > 0) {
         const std::size_t offset = static_cast<std::size_t>(in.at - bytes.data());
-        if (session.ended || session.lastFramePartial) {
+        if (session.ended || session.lastFramePartial || session.stopMark) {
             error = "corrupt: bytes after the end of the session (byte " + std::to_string(offset) + ")";
             return false;
         }
         uint8_t tag;
         in.byte(tag);
-        if (std::strchr("HFPX", tag) == nullptr || tag == 0) {
+        if (std::strchr("HFPXS", tag) == nullptr || tag == 0) {
             error = "corrupt: unknown record at byte " + std::to_string(offset);
             return false;
         }
-        const std::string where = tag == 'H' ? "the header" : tag == 'X' ? "the end mark" : frameName(session.frames.size());
-        uint64_t length;
+        const bool isFrame = tag == 'F' || tag == 'P';
+        const std::string where = tag == 'H'   ? "the header"
+                                  : tag == 'X' ? "the end mark"
+                                  : tag == 'S' ? "the stop mark"
+                                               : frameName(spots.size());
+        uint64_t length = 0;
+        const bool lengthRead = in.varint(length);
+        if (lengthRead && isFrame && length > kLongestFramePayload) {
+            error = "corrupt: " + where + " is longer (" + std::to_string(length) + " bytes) than any frame";
+            return false;
+        }
         // Compared without adding to `length`: a length near 2^64 would wrap round.
-        if (!in.varint(length) || in.left() < 4 || length > in.left() - 4) {
+        if (!lengthRead || in.left() < 4 || length > in.left() - 4) {
+            if (headerRead && cutShortAsWritten(static_cast<char>(tag), lengthRead, length, in, lastMicros, version)) {
+                session.shortEnd = "the file ends inside " + where;
+                tailRefusal = "truncated: the file ends inside " + where;
+                break;
+            }
             error = "truncated: the file ends inside " + where;
             return false;
         }
@@ -385,7 +512,14 @@ bool readSession(const std::string& bytes, RecordedSession& session, std::string
         in.at += length;
         uint32_t stored = 0;
         for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(static_cast<uint8_t>(*in.at++)) << (8 * i);
+        const bool last = in.left() == 0;
         if (stored != sessionBytes::checksum(static_cast<char>(tag), payload, length)) {
+            // Only the last record may be passed over: damage before it is never guessed round.
+            if (isFrame && last && headerRead) {
+                session.shortEnd = where + ", the file's last record, is damaged (its checksum does not match)";
+                tailRefusal = "corrupt: checksum mismatch in " + where;
+                break;
+            }
             error = "corrupt: checksum mismatch in " + where;
             return false;
         }
@@ -395,26 +529,47 @@ bool readSession(const std::string& bytes, RecordedSession& session, std::string
             return false;
         }
         if (tag == 'H') {
-            if (!readHeader(payload, length, session.header)) {
+            if (!readHeader(payload, length, session.header, version)) {
                 error = "corrupt: bad header";
                 return false;
             }
             headerRead = true;
-        } else if (tag == 'X') {
-            Reader count{payload, payload + length};
+        } else if (tag == 'X' || tag == 'S') {
+            Reader mark{payload, payload + length};
             uint64_t frames;
-            if (!count.varint(frames) || count.left() != 0 || frames != session.frames.size()) {
-                error = "corrupt: the end mark does not match the " + std::to_string(session.frames.size()) +
-                        " frames read";
+            uint8_t cause = 0;
+            const bool counted = mark.varint(frames) && (tag == 'X' || mark.byte(cause)) && mark.left() == 0;
+            if (!counted || frames != spots.size()) {
+                error = "corrupt: " + where + " does not match the " + std::to_string(spots.size()) + " frames read";
                 return false;
             }
-            session.ended = true;
+            if (tag == 'S' && (cause == 0 || cause > kLastStopCause)) {
+                error = "corrupt: the stop mark holds no cause the game knows";
+                return false;
+            }
+            if (tag == 'X') session.ended = true;
+            if (tag == 'S') {
+                session.stopMark = true;
+                session.shortEnd = "the recording stopped at frame " + std::to_string(frames) + " (" +
+                                   stopCauseWords(static_cast<StopCause>(cause)) + ")";
+            }
         } else {
-            session.frames.emplace_back();
-            if (!readItems(payload, length, session.frames.back(), lastMicros, version)) {
+            const ItemRead read = readItems(payload, static_cast<std::size_t>(length), lastMicros, version, nullptr);
+            if (read == ItemRead::TooMany) {
+                error = "corrupt: " + where + " holds more than " + std::to_string(kMostItemsPerFrame) +
+                        " items, more than any frame of play";
+                return false;
+            }
+            if (read != ItemRead::Fine) {
+                if (last) {
+                    session.shortEnd = where + ", the file's last record, holds a damaged item";
+                    tailRefusal = "corrupt: bad entry in " + where;
+                    break;
+                }
                 error = "corrupt: bad entry in " + where;
                 return false;
             }
+            spots.push_back({static_cast<uint32_t>(payload - bytes.data()), static_cast<uint32_t>(length)});
             session.lastFramePartial = tag == 'P';
         }
     }
@@ -422,9 +577,41 @@ bool readSession(const std::string& bytes, RecordedSession& session, std::string
         error = "truncated: the file ends before the header";
         return false;
     }
-    if (session.frames.empty()) {
-        error = "truncated: the session has no frames";
+    if (spots.empty()) {
+        error = !tailRefusal.empty() ? tailRefusal
+                : session.stopMark   ? "no frames: " + session.shortEnd
+                                     : "truncated: the session has no frames";
         return false;
     }
+    spots.shrink_to_fit();
+    session.frames.version = version;
+    session.frames.bytes = std::move(bytes);
     return true;
+}
+
+void SessionFrames::decode(std::size_t index, SessionFrame& items, int64_t& lastMicros) const {
+    const Spot& spot = spots.at(index);
+    items.clear();
+    readItems(bytes.data() + spot.payload, spot.size, lastMicros, version, &items);
+}
+
+std::vector<SessionFrame> SessionFrames::all() const {
+    std::vector<SessionFrame> frames(spots.size());
+    int64_t lastMicros = 0;
+    for (std::size_t i = 0; i < spots.size(); ++i) decode(i, frames[i], lastMicros);
+    return frames;
+}
+
+std::string stopCauseWords(StopCause cause) {
+    switch (cause) {
+        case StopCause::DiskFull: return "the disk was full";
+        case StopCause::FileSizeLimit: return "the file reached the file size limit of the game's process (ulimit -f)";
+        case StopCause::SessionSizeLimit:
+            return "the session reached the largest size a session may have, " + std::to_string(kMaxSessionBytes >> 20) +
+                   " MiB";
+        case StopCause::FrameTooFull:
+            return "the frame took more than " + std::to_string(kMostItemsPerFrame) + " items";
+        case StopCause::WriteFailed: break;
+    }
+    return "a write to the file failed";
 }

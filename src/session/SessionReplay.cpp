@@ -24,7 +24,6 @@ void SessionReplay::halt(Stop why, const std::string& line) {
 
 const SessionItem* SessionReplay::next(const char* what) {
     if (stopped != Stop::None) return nullptr;
-    const SessionFrame& items = session.frames.at(frame);
     if (position == items.size()) {
         if (session.lastFramePartial && frame + 1 == session.frames.size())
             halt(Stop::CutOff, "the recording stops inside frame " + std::to_string(frame));
@@ -76,12 +75,20 @@ std::function<sf::Time()> SessionReplay::clock() {
 }
 
 void SessionReplay::beginFrame(std::size_t index) {
+    // Frames are played in order; time readings are steps from the frame before.
+    if (index + 1 != decoded) {
+        if (index < decoded) {
+            decoded = 0;
+            lastMicros = 0;
+        }
+        while (decoded <= index) session.frames.decode(decoded++, items, lastMicros);
+    }
     frame = index;
     position = 0;
 }
 
 void SessionReplay::endFrame() {
-    const std::size_t held = session.frames.at(frame).size();
+    const std::size_t held = items.size();
     if (position != held)
         halt(Stop::Diverged, "frame " + std::to_string(frame) + ": the game took " + std::to_string(position) +
                                  " of the " + std::to_string(held) + " things recorded");

@@ -50,6 +50,9 @@ private:
 
     const RecordedSession& session;
     std::size_t frame = 0;
+    SessionFrame items;      // frame `frame`, decoded
+    std::size_t decoded = 0;  // the frames decoded so far, in order
+    int64_t lastMicros = 0;   // the last time reading of those frames
     std::size_t position = 0;
     sf::Time lastTime;
     Stop stopped = Stop::None;

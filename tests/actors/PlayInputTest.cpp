@@ -12,12 +12,16 @@ protected:
         ActorTest::SetUp();
         bindings.resetToDefaults();
     }
-    // One input step; remembers whether it asked for the options.
+    // One input step by `rule`, the hero holding what it asks for.
     void run() {
         GameInput in = keyboard.input();
-        optionsAsked = handlePlayInput(window, in, bindings, hero, *city, PadReader());
+        request = readPlayInput(window, in, bindings, heldBy(hero), PadReader(), rule);
+        holdControls(hero, request.held);
+        optionsAsked = request.options;
     }
 
+    InputRule rule = InputRule::Classic;
+    PlayRequest request;
     bool optionsAsked = false;
 
     sf::Window window{sf::VideoMode(64, 64), "input"};
@@ -64,12 +68,11 @@ TEST_F(PlayInput, HighestCameraKeyWinsAndAnyCameraReleaseCancels) {
     keyboard.press(sf::Keyboard::Num4);
     keyboard.press(sf::Keyboard::Num8);
     run();
-    EXPECT_TRUE(city->viewChangeRequested);
-    EXPECT_EQ(city->requestedView, 3);
+    EXPECT_EQ(request.view, 3);
+    keyboard.press(sf::Keyboard::Num6);
     keyboard.release(sf::Keyboard::Num2);
     run();
-    EXPECT_FALSE(city->viewChangeRequested);
-    EXPECT_EQ(city->requestedView, 3);
+    EXPECT_EQ(request.view, -1) << "a camera key let go in the frame cancels the frame's view";
 }
 
 TEST_F(PlayInput, GrenadeKeysSetStrengthAndReleaseDropsTheThrow) {
@@ -126,6 +129,86 @@ TEST_F(PlayInput, CloseEventClosesTheWindowAndOtherEventsAreIgnored) {
     EXPECT_FALSE(window.isOpen());
 }
 
+// The fair rule: a key pressed and let go between two frames holds its action
+// for one frame and is let go after it; the classic rule never saw such a tap.
+TEST_F(PlayInput, ATapHoldsItsActionForOneFrameByTheFairRuleOnly) {
+    struct Case {
+        Key key;
+        bool HeldControls::*control;  // nullptr: a camera key
+    };
+    for (const Case& c : {Case{sf::Keyboard::W, &HeldControls::forward}, Case{sf::Keyboard::D, &HeldControls::turn},
+                          Case{sf::Keyboard::Space, &HeldControls::jump}, Case{sf::Keyboard::K, &HeldControls::throwing},
+                          Case{sf::Keyboard::Num6, nullptr}}) {
+        for (InputRule r : {InputRule::Classic, InputRule::Fair}) {
+            SCOPED_TRACE(testing::Message() << "key " << c.key << (r == InputRule::Fair ? " fair" : " classic"));
+            rule = r;
+            hero.forwardHeld = hero.turnHeld = hero.jumpHeld = hero.throwHeld = false;
+            keyboard.press(c.key);
+            keyboard.release(c.key);
+            run();
+            const bool fair = r == InputRule::Fair;
+            if (c.control == nullptr) {
+                EXPECT_EQ(request.view, fair ? 2 : -1);
+                continue;
+            }
+            EXPECT_EQ(request.held.*c.control, fair);
+            EXPECT_EQ(request.letGoAfter.*c.control, fair);
+            letGo(hero, request.letGoAfter);
+            EXPECT_FALSE(heldBy(hero).*c.control) << "let go after the frame";
+        }
+    }
+    rule = InputRule::Fair;
+    keyboard.press(sf::Keyboard::K);
+    keyboard.release(sf::Keyboard::K);
+    run();
+    EXPECT_EQ(request.held.throwStrength, 2);
+}
+
+// Pause, help and focus are read from the events by the fair rule alone; the
+// pause key as bound, the pad's Back as the pause.
+TEST_F(PlayInput, PauseHelpAndFocusComeFromEventsByTheFairRule) {
+    for (InputRule r : {InputRule::Classic, InputRule::Fair}) {
+        rule = r;
+        const bool fair = r == InputRule::Fair;
+        keyboard.press(sf::Keyboard::P);
+        run();
+        EXPECT_EQ(request.pause, fair);
+        keyboard.release(sf::Keyboard::P);
+        keyboard.held.insert(sf::Keyboard::F1);  // held, its press unseen: no help
+        keyboard.press(sf::Keyboard::Z);
+        run();
+        EXPECT_FALSE(request.help);
+        keyboard.held.clear();
+        keyboard.press(sf::Keyboard::F1);
+        run();
+        EXPECT_EQ(request.help, fair);
+        sf::Event lost;
+        lost.type = sf::Event::LostFocus;
+        keyboard.events.push_back(lost);
+        run();
+        EXPECT_EQ(request.focusLost, fair);
+    }
+    bindings.keyOf(Action::Pause) = sf::Keyboard::Q;
+    keyboard.press(sf::Keyboard::P);
+    run();
+    EXPECT_FALSE(request.pause);
+    keyboard.press(sf::Keyboard::Q);
+    run();
+    EXPECT_TRUE(request.pause);
+
+    PadReader pad;
+    sf::Event back;
+    back.type = sf::Event::JoystickButtonPressed;
+    back.joystickButton = {0, 6};
+    pad.read(back);
+    keyboard.events.push_back(back);
+    GameInput in = keyboard.input();
+    EXPECT_TRUE(readPlayInput(window, in, bindings, HeldControls(), pad, rule).pause);
+    PadReader classicPad(false);
+    classicPad.read(back);
+    EXPECT_EQ(classicPad.last().count, 0) << "the classic rule knows no Back button";
+}
+
 TEST(KeyBindings, DefaultsAreTheGameTable) {
     KeyBindings bindings;
     bindings.resetToDefaults();
@@ -134,6 +217,7 @@ TEST(KeyBindings, DefaultsAreTheGameTable) {
         {Action::Jump, sf::Keyboard::Space}, {Action::ShowView1, sf::Keyboard::Num2}, {Action::ShowView2, sf::Keyboard::Num4},
         {Action::ShowView3, sf::Keyboard::Num6},  {Action::ShowView4, sf::Keyboard::Num8}, {Action::ThrowShortest, sf::Keyboard::H},
         {Action::ThrowShort, sf::Keyboard::J},     {Action::ThrowLong, sf::Keyboard::K},    {Action::ThrowLongest, sf::Keyboard::L},
+        {Action::Pause, sf::Keyboard::P},
     };
     EXPECT_EQ(bindings.keys, expected);
     // The enumeration values the table is known by.
@@ -154,7 +238,7 @@ TEST(KeyBindings, LookupInsertsAMissingActionBoundToA) {
     bindings.keyOf(Action::ThrowShort) = sf::Keyboard::Q;
     EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::Q);
     bindings.resetToDefaults();
-    EXPECT_EQ(bindings.keys.size(), 12u);
+    EXPECT_EQ(bindings.keys.size(), 13u);
     EXPECT_EQ(bindings.keyOf(Action::ThrowShort), sf::Keyboard::J);
 }
 

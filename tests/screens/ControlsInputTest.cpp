@@ -7,6 +7,10 @@
 
 namespace {
 
+// The rows under the actions.
+constexpr int kResetRow = Action::Count;
+constexpr int kReturnRow = Action::Count + 1;
+
 using Key = sf::Keyboard::Key;
 
 KeyBindings defaults() {
@@ -46,7 +50,7 @@ TEST_F(ControlsInputTest, NewKeyHeldByAnotherActionSwapsTheTwo) {
     EXPECT_FALSE(state.waiting);
     EXPECT_EQ(bindings.keyOf(Action::Forward), Key::D);
     EXPECT_EQ(bindings.keyOf(Action::Right), Key::W);
-    EXPECT_EQ(bindings.keys.size(), 12u);
+    EXPECT_EQ(bindings.keys.size(), static_cast<std::size_t>(Action::Count));
 }
 
 TEST_F(ControlsInputTest, FreeKeyIsSimplyBound) {
@@ -108,11 +112,16 @@ TEST_F(ControlsInputTest, UpAndDownMoveTheMarkerAndWrap) {
         Key key;
         int to;
     };
-    for (Move m : {Move{0, Key::Up, 13}, Move{13, Key::Down, 0}, Move{5, Key::Up, 4}, Move{5, Key::Down, 6}}) {
-        screens.moveControlsMarker(m.from);
-        EXPECT_EQ(handle(otherEvent(sf::Event::KeyPressed), {m.key, Key::Return}), ControlsOutcome::Stay);
-        expectSelected(m.to);
-        EXPECT_FALSE(state.waiting);
+    // Fourteen rows replaying a session of the classic rule (no PAUSE), fifteen now.
+    for (int actionRows : {Action::ClassicCount, Action::Count}) {
+        screens.controlsActionRows = actionRows;
+        const int last = actionRows + 1;
+        for (Move m : {Move{0, Key::Up, last}, Move{last, Key::Down, 0}, Move{5, Key::Up, 4}, Move{5, Key::Down, 6}}) {
+            screens.moveControlsMarker(m.from);
+            EXPECT_EQ(handle(otherEvent(sf::Event::KeyPressed), {m.key, Key::Return}), ControlsOutcome::Stay);
+            expectSelected(m.to);
+            EXPECT_FALSE(state.waiting);
+        }
     }
 }
 
@@ -126,18 +135,18 @@ TEST_F(ControlsInputTest, LeftRightAndOtherKeysDoNothing) {
 TEST_F(ControlsInputTest, ResetTwiceInOneFrameRestoresDefaultsAndStartsNoWait) {
     bindings.keyOf(Action::Forward) = Key::Z;
     bindings.keys.erase(Action::ThrowLong);
-    screens.moveControlsMarker(12);
+    screens.moveControlsMarker(kResetRow);
     for (int event = 0; event < 2; ++event) {
         EXPECT_EQ(handle(keyPressEvent(Key::Return), {Key::Return}), ControlsOutcome::Stay);
         EXPECT_EQ(bindings.keys, defaults().keys);
         EXPECT_FALSE(state.waiting);
         EXPECT_TRUE(state.frameGuard);
-        expectSelected(12);
+        expectSelected(kResetRow);
     }
 }
 
 TEST_F(ControlsInputTest, ReturnRowGoesBackAndGuardsTheRestOfTheFrame) {
-    screens.moveControlsMarker(13);
+    screens.moveControlsMarker(kReturnRow);
     EXPECT_EQ(handle(keyPressEvent(Key::Return), {Key::Return}), ControlsOutcome::BackToOptions);
     expectSelected(0);
     // A later event of the same frame with Return still down lands on row 0.

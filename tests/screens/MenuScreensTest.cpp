@@ -260,7 +260,7 @@ TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
         EXPECT_EQ(screens.optionsSelection, k);
         EXPECT_EQ(screens.optionsMarker.getPosition(), sf::Vector2f(97, 2 * 16 * (k + 1) + 65));
     }
-    for (int k : {0, 7, 13}) {
+    for (int k : {0, 7, 14}) {
         screens.moveControlsMarker(k);
         EXPECT_EQ(screens.controlsSelection, k);
         EXPECT_EQ(screens.controlsMarker.getPosition(), sf::Vector2f(97, 17 * (k + 2) + 65));
@@ -270,13 +270,17 @@ TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
 TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
     KeyBindings bindings;
     bindings.resetToDefaults();
-    const std::string expected[14] = {
+    const std::string expected[15] = {
         "  FORWARD" + blanks(9) + "W", "  RIGHT" + blanks(11) + "D",  "  LEFT" + blanks(12) + "A",
         "  JUMP" + blanks(12) + "Space", "  CAM0" + blanks(12) + "Num2", "  CAM1" + blanks(12) + "Num4",
         "  CAM2" + blanks(12) + "Num6",  "  CAM3" + blanks(12) + "Num8", "  GRA0" + blanks(12) + "H",
         "  GRA1" + blanks(12) + "J",     "  GRA2" + blanks(12) + "K",    "  GRA3" + blanks(12) + "L",
-        "  RESET" + blanks(16),          "  RETURN" + blanks(16)};
-    for (int row = 0; row < 14; ++row) EXPECT_EQ(screens.controlsRowString(row, bindings), expected[row]) << row;
+        "  PAUSE" + blanks(11) + "P",    "  RESET" + blanks(16),          "  RETURN" + blanks(16)};
+    for (int row = 0; row < 15; ++row) EXPECT_EQ(screens.controlsRowString(row, bindings), expected[row]) << row;
+    // Replaying a session of the classic rule, RESET and RETURN follow GRA3.
+    screens.controlsActionRows = Action::ClassicCount;
+    EXPECT_EQ(screens.controlsRowString(12, bindings), expected[13]);
+    EXPECT_EQ(screens.controlsRowString(13, bindings), expected[14]);
 
     // A missing action is read as A, like the map's index operator.
     bindings.keys.erase(Action::ShowView3);
@@ -308,7 +312,7 @@ TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
     EXPECT_FALSE(anyPixelOf(idle.image(), sf::IntRect(0, 0, 640, 480), red));
 
     // RESET and RETURN are never red, even while a key is awaited.
-    for (int row : {12, 13}) {
+    for (int row : {13, 14}) {
         screens.moveControlsMarker(row);
         Canvas canvas;
         screens.drawControls(canvas.texture, bindings, true);
@@ -328,7 +332,6 @@ TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRows) {
     Canvas canvas;
     screens.drawControls(canvas.texture, bindings, false);
     const sf::Image image = canvas.image();
-    EXPECT_FALSE(rowHasColour(image, 14, darkBlue));
     EXPECT_TRUE(rowHasColour(image, 15, darkBlue));
     EXPECT_TRUE(rowHasColour(image, 16, darkBlue));
 }

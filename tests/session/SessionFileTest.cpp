@@ -74,12 +74,13 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(session.header.settings.radius, 3);
     EXPECT_TRUE(session.header.settings.fullscreen);
     EXPECT_TRUE(session.ended);
-    ASSERT_EQ(session.frames.size(), frames.size());
+    const std::vector<SessionFrame> read = session.frames.all();
+    ASSERT_EQ(read.size(), frames.size());
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        ASSERT_EQ(session.frames[f].size(), frames[f].size()) << "frame " << f;
+        ASSERT_EQ(read[f].size(), frames[f].size()) << "frame " << f;
         for (std::size_t i = 0; i < frames[f].size(); ++i) {
             const SessionItem& want = frames[f][i];
-            const SessionItem& got = session.frames[f][i];
+            const SessionItem& got = read[f][i];
             SCOPED_TRACE(testing::Message() << "frame " << f << " item " << i);
             EXPECT_EQ(got.kind, want.kind);
             EXPECT_EQ(got.eventType, want.eventType);
@@ -90,7 +91,7 @@ TEST(SessionFile, WhatIsWrittenIsReadBack) {
     }
     // A time going backwards (another clock) survives too.
     ASSERT_TRUE(loadSession(writeSession(header, {{timeItem(700), timeItem(300)}}), session, error)) << error;
-    EXPECT_EQ(session.frames[0][1].micros, 300);
+    EXPECT_EQ(session.frames.all()[0][1].micros, 300);
 }
 
 // One question the game asks: 'e' an event, 'k' key G, 't' the time.
@@ -181,7 +182,7 @@ SessionItem padItem(sf::Event::EventType type, unsigned pad, unsigned input = 0,
 std::string writeRaw(int version, const std::string& payload) {
     std::string bytes = sessionBytes::fileStart();
     bytes[8] = static_cast<char>(version);
-    bytes += sessionBytes::header(SessionHeader()) + sessionBytes::record('F', payload) + sessionBytes::end(1);
+    bytes += sessionBytes::header(SessionHeader(), version) + sessionBytes::record('F', payload) + sessionBytes::end(1);
     const std::string path = testing::TempDir() + "session-raw.session";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
@@ -217,8 +218,9 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
     // A version 1 file kept only the type of a pad event: it comes from no pad.
     const std::string buttonOnly = {char(SessionItem::Event), char(sf::Event::JoystickButtonPressed)};
     ASSERT_TRUE(loadSession(writeRaw(1, buttonOnly), session, error)) << error;
-    ASSERT_EQ(session.frames.at(0).size(), 1u);
-    EXPECT_EQ(session.frames[0][0].toEvent().joystickButton.joystickId, sf::Joystick::Count);
+    const std::vector<SessionFrame> read = session.frames.all();
+    ASSERT_EQ(read.at(0).size(), 1u);
+    EXPECT_EQ(read[0][0].toEvent().joystickButton.joystickId, sf::Joystick::Count);
     // The same bytes in version 2 lack the pad's data.
     EXPECT_FALSE(loadSession(writeRaw(2, buttonOnly), session, error));
 
@@ -234,6 +236,44 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
         sessionBytes::appendItem(payload, bad, last);
         EXPECT_FALSE(loadSession(writeRaw(2, payload), session, error));
         EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Version 3 keeps the input rule and the keys a session started with; older
+// files play by the classic rule with the default keys.
+TEST(SessionFile, TheHeaderKeepsTheInputRuleAndTheKeysFromVersion3On) {
+    SessionHeader header;
+    header.inputRule = InputRule::Fair;
+    header.keys.keyOf(Action::Forward) = sf::Keyboard::Up;
+    header.keys.keyOf(Action::Pause) = sf::Keyboard::Unknown;
+    for (int version : {1, 2, 3}) {
+        std::string bytes = sessionBytes::fileStart();
+        bytes[8] = static_cast<char>(version);
+        bytes += sessionBytes::header(header, version) + sessionBytes::record('F', "") + sessionBytes::end(1);
+        RecordedSession session;
+        std::string error;
+        ASSERT_TRUE(readSession(bytes, session, error)) << "version " << version << ": " << error;
+        const bool kept = version >= 3;
+        EXPECT_EQ(session.header.inputRule, kept ? InputRule::Fair : InputRule::Classic);
+        EXPECT_EQ(session.header.keys.keys, kept ? header.keys.keys : KeyBindings::defaults().keys);
+    }
+    // A version 3 header with a rule this game does not know, or another count of keys, is refused.
+    const std::string record = sessionBytes::header(header);
+    const std::string payload = record.substr(2, record.size() - 6);  // tag, length; checksum
+    for (std::size_t at : {payload.size() - Action::Count - 2, payload.size() - Action::Count - 1}) {
+        std::string changed = payload;
+        changed[at] = 9;
+        RecordedSession session;
+        std::string error;
+        EXPECT_FALSE(readSession(sessionBytes::fileStart() + sessionBytes::record('H', changed) +
+                                     sessionBytes::record('F', "") + sessionBytes::end(1),
+                                 session, error))
+            << "byte " << at;
+        EXPECT_EQ(error, "corrupt: bad header");
     }
 }
 

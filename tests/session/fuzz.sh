@@ -16,7 +16,8 @@ rm -rf "$out/corpus" "$out/crashes"
 mkdir -p "$out/corpus" "$out/crashes"
 
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$source_dir/src" "$source_dir/src/session/SessionFile.cpp" "$source_dir/tests/session/fuzz_session.cpp" \
+  -I"$source_dir/src" "$source_dir/src/session/SessionFile.cpp" "$source_dir/src/base/KeyBindings.cpp" \
+  "$source_dir/tests/session/fuzz_session.cpp" \
   -o "$out/fuzz_session"
 cp "$source_dir"/tests/replays/*.session "$source_dir"/tests/replays/crashers/* "$out/corpus/"
 seeds=$(ls "$out/corpus" | wc -l)

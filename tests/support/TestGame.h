@@ -45,4 +45,9 @@ public:
     using Game::heroIsGirl;
     using Game::greetingPending;
     using Game::controls;
+    using Game::settings;
+    using Game::startingBindings;
+    using Game::inputRule;
+    using Game::windowFocused;
+    using Game::pauseNotice;
 };

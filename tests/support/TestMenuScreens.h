@@ -4,9 +4,14 @@
 
 // The seam through which tests look at the screens' own parts: where each
 // text, bar and picture stands and what it shows.
-class TestMenuScreens : public MenuScreens {
+// The settings the screens show, owned here as the game owns them in play.
+struct TestScreenSettings {
+    GameSettings ownSettings;
+};
+
+class TestMenuScreens : private TestScreenSettings, public MenuScreens {
 public:
-    using MenuScreens::MenuScreens;
+    TestMenuScreens(const sf::Font& font, AssetStore& assets) : MenuScreens(font, assets, ownSettings) {}
 
     using MenuScreens::drawPanel;
     using MenuScreens::refreshValueLines;

@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only) or newmission. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay or hidden. The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -165,6 +165,8 @@ struct Scenario {
     std::function<unsigned(unsigned)> pickSeed;  // the next seed to try from a given one
     std::function<bool(TestGame&, Pilot&, ScriptedInput&, long)> act;
     std::function<bool(const TestGame&)> reachedGoal;
+    // The keys new games start with (the player's own keys); empty: the defaults.
+    std::function<void(KeyBindings&)> ownKeys = nullptr;
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
@@ -401,12 +403,99 @@ Scenario pad() {
     return s;
 }
 
+// Played with FORWARD moved to Up: taps shorter than a frame (a step, a turn
+// each way), the pause key and a key to go on, then Up held while the window
+// loses the focus and let go elsewhere, the focus back and a key to go on.
+Scenario fairPlay() {
+    Scenario s{"fairplay", 100000, 2000, [](unsigned from) { return from; }, nullptr, nullptr};
+    s.ownKeys = [](KeyBindings& keys) {
+        keys.keyOf(Action::Forward) = sf::Keyboard::Up;
+    };
+    auto focus = [](bool gained) {
+        return [=](ScriptedInput& keys) {
+            sf::Event event;
+            event.type = gained ? sf::Event::GainedFocus : sf::Event::LostFocus;
+            keys.events.push_back(event);
+        };
+    };
+    auto tapBetweenFrames = [](Key key) {
+        return [=](ScriptedInput& keys) {
+            keys.press(key);
+            keys.release(key);
+        };
+    };
+    struct Move {
+        int frame;  // frames after play began
+        std::function<void(ScriptedInput&)> send;
+    };
+    const std::vector<Move> moves = {
+        {3, tapBetweenFrames(sf::Keyboard::Up)},
+        {8, tapBetweenFrames(sf::Keyboard::D)},
+        {14, tapBetweenFrames(sf::Keyboard::A)},
+        {20, tapBetweenFrames(sf::Keyboard::P)},      // paused for five seconds
+        {70, tapBetweenFrames(sf::Keyboard::Space)},  // goes on, and does nothing else
+        {75, [](ScriptedInput& keys) { keys.press(sf::Keyboard::Up); }},
+        {80, focus(false)},
+        {81, [](ScriptedInput& keys) { keys.held.erase(sf::Keyboard::Up); }},  // let go in another window
+        {100, tapBetweenFrames(sf::Keyboard::Return)},  // away: no effect
+        {130, focus(true)},
+        {135, tapBetweenFrames(sf::Keyboard::Return)},
+    };
+    auto stage = std::make_shared<int>(0);
+    auto since = std::make_shared<long>(0);
+    auto pausedFrames = std::make_shared<long>(0);
+    s.act = [stage, since, moves, pausedFrames](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage != 2) return true;
+        ++*since;
+        if (game.gameState == GameState::Paused) ++*pausedFrames;
+        for (const Move& move : moves)
+            if (move.frame == *since) move.send(keys);
+        if (*since > 150) {
+            keys.close();
+            *stage = 3;
+        }
+        return true;
+    };
+    s.reachedGoal = [pausedFrames](const TestGame& game) {
+        // About eleven seconds of play; the ten paused never count.
+        return game.gameState == GameState::Playing && *pausedFrames >= 100 && game.missionTimer >= 985 &&
+               !game.player.forwardHeld;
+    };
+    return s;
+}
+
+// The girl walks from the gate to (58, 136), where a stack of blocks hides her
+// in the third view, and the city is turned to that view: she shows through.
+Scenario hidden() {
+    Scenario s{"hidden", 100000, 1000, [](unsigned from) { return from + 1; }, nullptr, nullptr};
+    auto stage = std::make_shared<int>(0);
+    auto waited = std::make_shared<long>(0);
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage == 2 && game.gameState == GameState::Playing && pilot.walkTowards({58, 136})) {
+            pilot.tap(sf::Keyboard::Num6);
+            *stage = 3;
+        } else if (*stage == 3 && ++*waited > 10) {
+            keys.close();
+            *stage = 4;
+        }
+        return true;
+    };
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::Playing && game.city.currentView == 2 &&
+               game.player.state == PlayerState::Standing && game.player.health == 20;
+    };
+    return s;
+}
+
 // One run of the scenario with a seed; true when it reached its goal.
 bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     SessionHeader header;
     header.gameVersion = ZORB_GAME_VERSION;
     header.randSeed = seed;
     header.unitSeed = seed;
+    if (scenario.ownKeys) scenario.ownKeys(header.keys);
     sf::Int64 now = 0;
     SessionRecorder recorder;
     std::string error;
@@ -423,6 +512,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     seams.unitSeed = header.unitSeed;
     TestGame game(assets, recorder.input(keys.input()), seams);
     if (!game.start()) std::exit(2);
+    game.useSettings(header.settings, header.keys);
     game.window.setVisible(false);
     recorder.endFrame();
     Pilot pilot(game, keys);
@@ -460,6 +550,8 @@ int main(int argc, char** argv) {
     else if (name == "timeup") scenario = timeUp();
     else if (name == "pad") scenario = pad();
     else if (name == "newmission") scenario = rescue(true);
+    else if (name == "fairplay") scenario = fairPlay();
+    else if (name == "hidden") scenario = hidden();
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;

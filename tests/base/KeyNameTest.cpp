@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/MenuScreens.h"
+#include "base/KeyName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/MenuScreens.h"
+#include "base/KeyName.h"
 
 #include <array>
 

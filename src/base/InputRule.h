@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// How play reads the player's keys and pad. Sessions recorded before the game
+// paused and counted taps replay by the classic rule, so that they play as
+// they were recorded; every game played now uses the fair rule.
+enum class InputRule : uint8_t {
+    // A key press refreshes what is held from the keyboard as it is at that
+    // moment; nothing pauses play, F1 and the full-screen keys do nothing in play.
+    Classic = 0,
+    // Also: a key pressed and let go between two frames counts as held for one
+    // frame; the window losing the focus, the pause key or the pad's Back pause play;
+    // F1 shows the help card; Alt+Enter and F11 switch full screen.
+    Fair = 1,
+};
