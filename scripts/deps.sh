@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when missing.
+# Installs the Debian packages a command needs, when missing:
+#   deps.sh play   what building and playing the game needs (scripts/play.sh)
+#   deps.sh test   that, and what the tests, the sanitizer build, the fuzzer,
+#                  the end-to-end checks and the Debian package need (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# The compiler and CMake, SFML and OpenAL, Xlib's headers (the display check),
+# Mesa's OpenGL, and Python's fontTools for the font the asset tools build.
+# python3-munkres is the small one of fontTools' two choices of an assignment
+# solver (the font builder needs neither); without it apt takes SciPy, which
+# brings 30 packages and 390 MB more.
+play_packages=(
   g++ cmake make pkg-config
-  libsfml-dev libgl1-mesa-dri libopenal1 libopenal-dev
-  python3 python3-fonttools
+  libsfml-dev libx11-dev libgl1-mesa-dri libopenal1 libopenal-dev
+  python3 python3-fonttools python3-munkres
+)
+# GoogleTest; clang for libFuzzer; a private X server, key presses and
+# screenshots for the end-to-end checks; gdb for a crashed game's backtrace;
+# the Debian package's tools and checks.
+test_packages=(
   googletest libgtest-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev gdb openbox
+  xvfb xauth xdotool x11-utils imagemagick gdb openbox
   desktop-file-utils appstream dpkg-dev file lintian
 )
+
+case "${1:-}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: deps.sh play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 # Any sanitizer report of any program fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
 
@@ -19,7 +19,7 @@ start_private_x
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
 status=0
-ctest --test-dir build --output-on-failure -j2 "$@" || status=$?
+ctest --test-dir build --no-tests=error --output-on-failure -j2 "$@" || status=$?
 
 # The session file reader, fuzzed for a bounded time (FUZZ_SECONDS, default 60).
 bash tests/session/fuzz.sh build/fuzz || status=1
@@ -35,7 +35,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORB_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" || status=1
-ctest --test-dir build-asan --output-on-failure -j2 "$@" || status=$?
+ctest --test-dir build-asan --no-tests=error --output-on-failure -j2 "$@" || status=$?
 asan=$PWD/build-asan
 # The monkey run gets its play time plus five minutes for the rest, never more.
 monkey_seconds=${MONKEY_SECONDS:-180}

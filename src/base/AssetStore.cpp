@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "base/AssetClaims.h"
 #include "base/AssetFile.h"
 
 AssetStore::AssetStore(bool soundDevice) : soundDevice(soundDevice) {
@@ -31,8 +32,9 @@ void AssetStore::decode(const std::string& path, Picture& entry, std::unique_loc
     entry.stage = Stage::Decoding;
     entry.image = std::make_unique<sf::Image>();
     lock.unlock();
-    // SFML says why a file does not load.
-    const bool decoded = isRegularAssetFile(path) && entry.image->loadFromFile(path);
+    // SFML says why a file does not load; a damaged header is never believed.
+    const bool decoded =
+        isRegularAssetFile(path) && pictureHoldsWhatItClaims(path) && entry.image->loadFromFile(path);
     lock.lock();
     entry.decoded = decoded;
     entry.stage = Stage::Decoded;
@@ -100,7 +102,8 @@ const sf::SoundBuffer* AssetStore::sound(const std::string& path) {
     auto found = sounds.find(path);
     if (found == sounds.end()) {
         auto buffer = std::make_unique<sf::SoundBuffer>();
-        if (!isRegularAssetFile(path) || !buffer->loadFromFile(path)) buffer.reset();
+        if (!isRegularAssetFile(path) || !soundHoldsWhatItClaims(path) || !buffer->loadFromFile(path))
+            buffer.reset();
         found = sounds.emplace(path, std::move(buffer)).first;
     }
     return found->second.get();

@@ -31,13 +31,15 @@ WindowPlace placeOf(const sf::Window& window) {
 
 void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace& windowed,
                     const WindowFrame& frame) {
+    // Every window takes the desktop's own depth: X refuses a window deeper
+    // than the display (a 16-bit VNC or remote desktop).
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     if (fullscreen) {
         // The desktop's own mode: a mode of the game's choosing may not exist on
         // this screen; the picture is letterboxed into whatever shape it has.
         window.create(desktop, "Zorbelline", sf::Style::Fullscreen);
     } else if (!windowed.placed) {
-        window.create(sf::VideoMode(windowed.size.x, windowed.size.y, 32), "Zorbelline", sf::Style::Default);
+        window.create(sf::VideoMode(windowed.size.x, windowed.size.y, desktop.bitsPerPixel), "Zorbelline", sf::Style::Default);
         // Where the system put it, unless that reaches past the screen (as it
         // can without a window manager): then centred.
         const sf::Vector2u screen(desktop.width, desktop.height);
@@ -47,7 +49,8 @@ void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace
                                 std::max(0, static_cast<int>(screen.y) - static_cast<int>(given.size.y)) / 2});
     } else {
         const WindowPlace place = keptOnScreen(windowed, {desktop.width, desktop.height}, frame);
-        window.create(sf::VideoMode(place.size.x, place.size.y, 32), "Zorbelline", sf::Style::Default);
+        window.create(sf::VideoMode(place.size.x, place.size.y, desktop.bitsPerPixel), "Zorbelline",
+                      sf::Style::Default);
         window.setPosition(place.position);
     }
     setWindowIcon(window);

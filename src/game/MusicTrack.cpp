@@ -1,12 +1,18 @@
 #include "game/MusicTrack.h"
 
+#include "base/AssetClaims.h"
+
 bool MusicTrack::openFromFile(const std::string& path) {
+    if (!soundHoldsWhatItClaims(path)) return false;
     if (!music) {
         music = std::make_unique<sf::Music>();
         music->setVolume(volume);
         music->setLoop(loop);
     }
-    return music->openFromFile(path);
+    if (music->openFromFile(path)) return true;
+    // A stream with nothing open is never played: SFML would only complain.
+    music.reset();
+    return false;
 }
 
 void MusicTrack::setLoop(bool on) {

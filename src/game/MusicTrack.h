@@ -10,6 +10,8 @@
 // track keeps its settings and plays nothing, and OpenAL is never touched.
 class MusicTrack {
 public:
+    // False, the track closed, when the file does not open or is damaged:
+    // play() then plays nothing.
     bool openFromFile(const std::string& path);
     void setLoop(bool loop);
     void setVolume(float volume);

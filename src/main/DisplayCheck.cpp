@@ -2,6 +2,7 @@
 
 #include <SFML/System/Err.hpp>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdlib>
 #include <string>
@@ -46,7 +47,25 @@ private:
     std::string line;
 };
 
+// Xlib calls this when the connection to the server breaks (the server died
+// or was killed) and ends the program once it returns: the game says so in
+// its own words first. Nothing drawn can be saved, and the library's own
+// clean-up would only talk to the dead connection again, so it ends at once.
+int onDisplayLost(Display* display) {
+    reportProblem(std::string("lost the connection to the display \"") + DisplayString(display) + "\"");
+    std::_Exit(ExitStatus::NoDisplay);
+}
+
 }  // namespace
+
+std::string unusableDisplayColours(int depth, bool trueColour) {
+    // SFML draws through OpenGL, which wants direct colour of 15 bits or
+    // more; a palette display (8-bit PseudoColor) makes it crash at the
+    // first texture.
+    if (depth >= kLeastDisplayDepth && trueColour) return "";
+    return "has " + std::to_string(depth) + "-bit colour" + (trueColour ? "" : " without a true-colour visual") +
+           "; the game needs true colour of " + std::to_string(kLeastDisplayDepth) + " bits or more";
+}
 
 DisplayConnection::DisplayConnection() = default;
 
@@ -69,6 +88,17 @@ bool DisplayConnection::open() {
         reportProblem(std::string("cannot open the display \"") + name + "\"");
         return false;
     }
+    const int screen = DefaultScreen(display);
+    const int depth = DefaultDepth(display, screen);
+    XVisualInfo visual{};
+    const bool trueColour = XMatchVisualInfo(display, screen, depth, TrueColor, &visual) != 0 ||
+                            XMatchVisualInfo(display, screen, depth, DirectColor, &visual) != 0;
+    const std::string unusable = unusableDisplayColours(depth, trueColour);
+    if (!unusable.empty()) {
+        reportProblem(std::string("cannot play on the display \"") + name + "\": it " + unusable);
+        return false;
+    }
+    XSetIOErrorHandler(onDisplayLost);
     sfmlErrors = sf::err().rdbuf();
     watch = std::make_unique<DisplayLossWatch>(sfmlErrors);
     sf::err().rdbuf(watch.get());

@@ -2,8 +2,16 @@
 
 #include <memory>
 #include <streambuf>
+#include <string>
 
 struct _XDisplay;
+
+// The fewest bits of colour the game can draw with.
+constexpr int kLeastDisplayDepth = 15;
+
+// Why a display of `depth` bits whose default depth has (or lacks) a
+// true-colour visual cannot show the game; empty when it can.
+std::string unusableDisplayColours(int depth, bool trueColour);
 
 // The game draws in an X window; without a display SFML would abort inside
 // the first texture or window it makes. This connection is opened before the
@@ -22,7 +30,9 @@ public:
     ~DisplayConnection();
 
     // Connects to the display in DISPLAY; false with one line on the error
-    // stream saying which display could not be opened.
+    // stream saying which display could not be opened, or that its colours
+    // cannot show the game (8-bit). From then on, a connection to the display
+    // that breaks ends the game with one line and status 1.
     bool open();
 
 private:

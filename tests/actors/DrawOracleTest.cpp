@@ -2,7 +2,7 @@
 // painted both ways must give the same pixels and leave every mover's sprite
 // and frame counters the same, in every view, with few and many ants, with
 // tall buildings at the edges of the camera, a grenade bursting, blasted and
-// stomped ants, and movers on upper levels.
+// stomped ants, and movers on upper levels up to the top one.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -190,6 +190,10 @@ std::vector<Scene> scenes() {
         // Hero and hostage up on roofs, the grenade climbing.
         all.push_back({views[view] + "_roofs", view, 101, {18, 101, 4}, {111, 109, 4}, {20, 100, 2},
                        GrenadePhase::Climbing, {0.f, -600.f}});
+        // The top level (8): the hero and the grenade over the tallest towers,
+        // the hostage on their roof.
+        all.push_back({views[view] + "_top_level", view, 101, {15, 13, 8}, {14, 12, 7}, {17, 13, 8},
+                       GrenadePhase::Climbing, {0.f, 0.f}});
     }
     return all;
 }

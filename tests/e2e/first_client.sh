@@ -12,7 +12,7 @@ tries=${TRIES:-10}
 scratch
 cd "$run_dir"
 server=""
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; end_games' EXIT
+trap 'code=$?; [ -n "$server" ] && kill "$server" 2>/dev/null; end_games "$code"' EXIT
 
 aborts=0 opened=0
 for try in $(seq 1 "$tries"); do

@@ -11,7 +11,7 @@ binary=$1 run_dir=$2 xclose=$3 build_dir=${4:-$2/..}
 work=$(mktemp -d)
 pid=""
 # A failed check leaves no game behind (it would hold the test's output open).
-trap '[ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null; end_games; rm -rf "$work"' EXIT
+trap 'code=$?; [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null; end_games "$code"; rm -rf "$work"' EXIT
 
 prefix=/opt/zorbelline-test
 root=$work/root

@@ -3,9 +3,12 @@
 #
 # Every game started with `launch` is ended when the script exits, on every
 # path (a failed check, an error, a signal): a game left running would keep
-# the test's output pipe open and hang ctest until its time-out.
+# the test's output pipe open and hang ctest until its time-out. A script that
+# fails keeps its scratch folders and prints how each game ended and the end
+# of its error stream: the cause of a failure seen once is still there.
 
 started_games=()
+error_streams=()
 stamps_dir=$(mktemp -d)
 scratch_dirs=("$stamps_dir")
 
@@ -42,6 +45,8 @@ launch() {
   fi
   pid=$!
   started_games+=("$pid")
+  [[ $errors = /* ]] || errors=$PWD/$errors
+  error_streams+=("$errors")
 }
 
 # frames_shown: how many frames the game last launched has shown so far.
@@ -66,15 +71,36 @@ scratch() {
   scratch_dirs+=("$scratch")
 }
 
+# end_games [STATUS]: the exit trap; STATUS is the script's (default: $?).
 end_games() {
-  local game
+  local status=${1:-$?} game code errors
+  local -A shown=()
   for game in "${started_games[@]}"; do
-    kill -0 "$game" 2>/dev/null || continue
+    if ! kill -0 "$game" 2>/dev/null; then
+      if [ "$status" -ne 0 ]; then
+        wait "$game" 2>/dev/null; code=$?
+        # 127: the script had already collected its status.
+        if [ "$code" -eq 127 ]; then echo "--- game $game had ended" >&2; else echo "--- game $game had ended, status $code" >&2; fi
+      fi
+      continue
+    fi
+    [ "$status" -ne 0 ] && echo "--- game $game was still running" >&2
     kill "$game" 2>/dev/null
     for _ in $(seq 1 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game" 2>/dev/null || true
   done
-  rm -rf "${scratch_dirs[@]}"
+  for game in "${no_repeat_helpers[@]}"; do kill "$game" 2>/dev/null; done
+  if [ "$status" -eq 0 ]; then
+    rm -rf "${scratch_dirs[@]}"
+    return
+  fi
+  for errors in "${error_streams[@]}"; do
+    [ -f "$errors" ] && [ -s "$errors" ] && [ -z "${shown[$errors]:-}" ] || continue
+    shown[$errors]=1
+    echo "--- the end of a game's error stream, $errors:" >&2
+    tail -n 40 "$errors" >&2
+  done
+  echo "--- the failed run's scratch folders are kept: ${scratch_dirs[*]}" >&2
 }
 trap end_games EXIT
 trap 'exit 129' HUP
@@ -94,11 +120,37 @@ wait_window() {
   return 1
 }
 
+# keys_never_repeat: on the current display, the server's key auto-repeat is
+# off until the script ends (with ZORB_NO_REPEAT naming the helper that does
+# it, tests/e2e/xnorepeat.cpp). A key is held until the game has drawn frames
+# with it down, which on a busy machine outlasts the repeat delay: repeated
+# presses would move a menu's marker past the line meant.
+declare -A no_repeat_helpers=()
+keys_never_repeat() {
+  [ -n "${ZORB_NO_REPEAT:-}" ] && [ -z "${no_repeat_helpers[${DISPLAY:-none}]:-}" ] || return 0
+  local said
+  said=$(mktemp -p "$stamps_dir")
+  "$ZORB_NO_REPEAT" >"$said" 2>&1 &
+  no_repeat_helpers[${DISPLAY:-none}]=$!
+  for _ in $(seq 1 $((hang_limit * 10))); do
+    grep -q '^off$' "$said" && return 0
+    kill -0 "${no_repeat_helpers[${DISPLAY:-none}]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "key auto-repeat could not be turned off: $(cat "$said")"
+}
+
+# key_down KEY: the key pressed (it never repeats).
+key_down() {
+  keys_never_repeat
+  xdotool keydown "$1"
+}
+
 # hold KEY: down until the game has begun two frames since (it sees the press
 # and the key held), then up for two frames. xdotool returns once the X server
 # has taken the key. Without frame stamps (the monkey run), for 0.35 s each.
 hold() {
-  xdotool keydown "$1"
+  key_down "$1"
   if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
   xdotool keyup "$1"
   if [ -n "$frame_stamps" ]; then wait_frames 3; else sleep 0.35; fi
@@ -106,7 +158,7 @@ hold() {
 
 # hold_for KEY N: the key held down while the game shows N frames.
 hold_for() {
-  xdotool keydown "$1"; wait_frames "$2"; xdotool keyup "$1"; wait_frames 2
+  key_down "$1"; wait_frames "$2"; xdotool keyup "$1"; wait_frames 2
 }
 
 # shot WINDOW FILE. import does not fail on a window that is gone (a
@@ -155,10 +207,12 @@ wait_colour() {
 # into_play WINDOW FOLDER: from the intro through the question (the girl) and
 # the story into play, each screen seen before its key is pressed; the
 # screenshots land in FOLDER. Fails the script at the screen that never came.
+# $play_began: the wall time (seconds) just before the key that starts play.
 into_play() {
   wait_colour "$1" "$2/question.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
   hold g
   wait_colour "$1" "$2/story.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no PRESS ANY KEY prompt on the story screen"
+  play_began=$(date +%s.%N)
   hold space
   wait_colour "$1" "$2/play.png" 60 0 384 640 72 '#FF00FF' 1000 || fail "no HUD panel: never in play"
 }

@@ -35,7 +35,7 @@ stop_wm_display() {
   [ -n "$wm_x_pid" ] && kill "$wm_x_pid" 2>/dev/null
   wm_pid="" wm_x_pid=""
 }
-trap 'stop_wm_display; end_games' EXIT
+trap 'code=$?; stop_wm_display; end_games "$code"' EXIT
 
 # away MODE: one game, away by MODE (focus, minimise or unmap) and back.
 away() {
@@ -47,7 +47,7 @@ away() {
   xdotool windowfocus "$win" 2>/dev/null || true
   into_play "$win" "$out"
   local began left back ended
-  began=$(now)
+  began=$play_began  # play can count no second before this
   xdotool keydown w
   wait_frames 6 || fail "$mode: the game stopped drawing"
   case $mode in
@@ -92,12 +92,13 @@ away() {
   local timer hero_y
   timer=$(sed -n 's/^timer //p' "$out/state")
   hero_y=$(sed -n 's/^hero [0-9]*,\([0-9]*\),.*/\1/p' "$out/state")
-  # Seconds the game could count: those in play, with a margin for the
-  # frames of play before $began.
+  # The seconds the game could count: at most those from the key that
+  # started play to going away, and from coming back to the end; a second
+  # more for the timer's granularity.
   local in_play counted
   in_play=$(awk "BEGIN { printf \"%.1f\", $left - $began + $ended - $back }")
   counted=$((999 - timer))
-  awk "BEGIN { exit !($counted <= $in_play + 3) }" ||
+  awk "BEGIN { exit !($counted <= $in_play + 1) }" ||
     fail "$mode: the timer counted $counted s, with only $in_play s in play (20 s away)"
   # Six frames of W take the girl at most four cells up from the gate (y 136).
   [ "$((136 - hero_y))" -le 4 ] || fail "$mode: the hero walked on to y $hero_y after W was let go"

@@ -11,7 +11,7 @@ binary=$1 run_dir=$2 xclose=$3
 . "$(dirname "$0")/lib.bash"
 scratch
 mounted=""
-trap 'if [ -n "$mounted" ]; then umount "$mounted" 2>/dev/null; fi; end_games' EXIT
+trap 'code=$?; if [ -n "$mounted" ]; then umount "$mounted" 2>/dev/null; fi; end_games "$code"' EXIT
 cd "$run_dir"
 
 # cut_short HOW FILE WORDS [ULIMIT]: records to FILE until the game says it

@@ -1,5 +1,5 @@
-// The window's icon: the generated picture is taken; a missing, folder or
-// broken icon file is turned down and leaves the window open.
+// The window's icon: the generated picture is taken; a missing, folder,
+// broken or damaged icon file is turned down and leaves the window open.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -8,7 +8,9 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -34,6 +36,18 @@ TEST(WindowIcon, TheGeneratedIconIsSetAndOddFilesAreTurnedDown) {
         EXPECT_FALSE(setWindowIcon(window, (odd / name).string())) << name;
         EXPECT_TRUE(window.isOpen()) << name;
     }
+    // The icon's header claiming 8000 x 8000 pixels: said, and never decoded.
+    {
+        std::ifstream real(runPath("images/icon.png"), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+        bytes.replace(16, 8, std::string("\0\0\x1f\x40\0\0\x1f\x40", 8));
+        std::ofstream(odd / "claims.png", std::ios::binary) << bytes;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(setWindowIcon(window, (odd / "claims.png").string()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("zorbelline: " + (odd / "claims.png").string() + ": damaged: its header claims 8000 x 8000", 0), 0u)
+        << said;
     window.close();
     fs::remove_all(odd);
 }

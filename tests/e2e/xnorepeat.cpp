@@ -1,0 +1,36 @@
+// Turns the X server's key auto-repeat off while it runs, and back on when it
+// is ended (SIGTERM, or its parent script ending). The end-to-end scripts hold
+// a key until the game has drawn frames with it down; on a busy machine that
+// outlasts the server's repeat delay, and the repeated presses would move a
+// menu's marker past the line meant. The server keeps the setting only while
+// a client is connected, so this one stays connected. Prints "off" once the
+// setting is made. Usage: xnorepeat
+#include <X11/Xlib.h>
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+int main() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "xnorepeat: no X display\n");
+        return 1;
+    }
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigprocmask(SIG_BLOCK, &ending, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the script that started it
+    if (getppid() == 1) return 0;
+    XAutoRepeatOff(display);
+    XSync(display, False);
+    std::puts("off");
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&ending, &signal);
+    XAutoRepeatOn(display);
+    XCloseDisplay(display);
+    return 0;
+}
