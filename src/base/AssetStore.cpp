@@ -5,7 +5,7 @@
 #include "base/AssetClaims.h"
 #include "base/AssetFile.h"
 
-AssetStore::AssetStore(bool soundDevice) : soundDevice(soundDevice) {
+AssetStore::AssetStore(bool soundDevice, bool pictures) : soundDevice(soundDevice), picturesWanted(pictures) {
     // Decoded pictures are big, short-lived blocks: keep them mapped on their
     // own, so that each goes back to the system when it is freed instead of
     // raising the heap for good.
@@ -17,6 +17,10 @@ const sf::Texture& AssetStore::picture(const std::string& path) {
     std::unique_ptr<Picture>& entry = pictures[path];
     if (entry) return entry->texture;
     entry = std::make_unique<Picture>();
+    if (!picturesWanted) {
+        entry->stage = Stage::Shown;
+        return entry->texture;
+    }
     queue.push_back(path);
     ++notShown;
     if (!workerBusy) {

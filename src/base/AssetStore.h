@@ -28,8 +28,10 @@
 class AssetStore {
 public:
     // Without a sound device (`soundDevice` false) no sound buffer is ever
-    // made: each would touch OpenAL, which complains at every call.
-    explicit AssetStore(bool soundDevice = true);
+    // made: each would touch OpenAL, which complains at every call. Without
+    // `pictures` (a game played unseen) no picture file is read: every
+    // picture stays empty.
+    explicit AssetStore(bool soundDevice = true, bool pictures = true);
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
     ~AssetStore();
@@ -71,6 +73,7 @@ private:
     std::thread worker;
     bool workerBusy = false;
     bool soundDevice;
+    bool picturesWanted;
     int notShown = 0;  // pictures asked for whose pixels are not yet handed over (main thread only)
     int waitingForHandOver = 0;  // pictures decoded, not yet handed over
 };

@@ -120,7 +120,7 @@ void Game::fitViewsToWindow() {
 }
 
 void Game::step() {
-    assets.handOverDecoded();  // pictures decoded meanwhile become textures
+    if (drawing) assets.handOverDecoded();  // pictures decoded meanwhile become textures
     fitViewsToWindow();  // the window may have been resized since the last frame
     checkSoundDevice();
     const int stateBefore = gameState;
@@ -148,6 +148,7 @@ void Game::step() {
     }
     openHelpIfAsked();
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
+    if (!drawing) return;
     if (frameDrawn) frameDrawn();
     window.display();
 }
@@ -174,8 +175,10 @@ void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCou
 
 void Game::intro() {
     pumpEvents(window, input);
-    beginFrame(window, menuView);
-    screens->drawIntroFrame(window);
+    if (drawing) {
+        beginFrame(window, menuView);
+        screens->drawIntroFrame(window);
+    }
     if (!timedStateOver(33)) return;
     bindings = startingBindings;
     gameScore = 0;
@@ -210,6 +213,7 @@ void Game::chooseHero() {
             gameState = GameState::Story;
         }
     }
+    if (!drawing) return;
     beginFrame(window, menuView);
     screens->drawQuestion(window);
 }
@@ -232,11 +236,12 @@ int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderT
         presses = takeKeyPresses(from);
     else
         pumpEvents(window, from);  // keys pressed before the prompt shows are lost
-    beginFrame(window, menuView);
-    ((*screens).*drawScreen)(window);
-    if (waiting) {
-        screens->drawPrompt(window);
-    } else if (timedStateOver(10)) {
+    if (drawing) {
+        beginFrame(window, menuView);
+        ((*screens).*drawScreen)(window);
+        if (waiting) screens->drawPrompt(window);
+    }
+    if (!waiting && timedStateOver(10)) {
         gameState = waitingState;
     }
     return presses;

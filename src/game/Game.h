@@ -76,6 +76,13 @@ public:
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
+    // Unseen (false): each step runs the rules only, and nothing is drawn or
+    // shown, so the frame-rate limit never waits. The movers' sprites and
+    // frame counters still move as a drawn frame moves them (the camera
+    // follows the hero's sprite), so a game played unseen and then drawn
+    // looks as if it had been drawn all along. Drawn by default.
+    void setDrawing(bool on) { drawing = on; }
+    bool isDrawing() const { return drawing; }
     // Starts from the settings and the keys a recorded session began with.
     void useSettings(const GameSettings& settings, const KeyBindings& keys);
     // The keys every new game starts with.
@@ -138,6 +145,7 @@ protected:
     // The gamepads' state, moved by every event the game takes.
     PadReader pad;
     std::function<void()> frameDrawn;  // empty in normal play
+    bool drawing = true;  // false: an unseen replay, rules only (see setDrawing)
 
     // Game-flow variables.
     int gameState = GameState::Intro;
@@ -175,6 +183,8 @@ private:
     void openHelpIfAsked();
     void writeHudValues();
     void showMessage(int n);
+    // The city and its movers, or unseen only what drawing them changes.
+    void drawMovers();
     // Play resumes after a state that took the key events: the releases it
     // took never reached the hero, so no key counts as held any more.
     void forgetHeldKeys();

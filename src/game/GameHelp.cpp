@@ -41,6 +41,7 @@ void Game::help() {
             gameState = helpReturnState;
         }
     }
+    if (!drawing) return;
     beginFrame(window, menuView);
     helpCard->draw(window, bindings);
 }

@@ -19,6 +19,7 @@ void Game::options() {
             case OptionsOutcome::Stay: break;
         }
     }
+    if (!drawing) return;
     beginFrame(window, menuView);
     screens->drawOptions(window);
 }
@@ -69,6 +70,7 @@ void Game::controlsScreen() {
             if (inputRule == InputRule::Fair) startingBindings = bindings;
         }
     }
+    if (!drawing) return;
     beginFrame(window, menuView);
     const KeyBindings shown = bindings;
     screens->drawControls(window, shown, controls.waiting);

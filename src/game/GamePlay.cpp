@@ -21,7 +21,19 @@ void Game::writeHudValues() {
     hud->setScanLit(player.scanLit);
 }
 
-void Game::showMessage(int n) { messages->show(window, n); }
+void Game::showMessage(int n) {
+    if (drawing)
+        messages->show(window, n);
+    else
+        messages->showUnseen(n);
+}
+
+void Game::drawMovers() {
+    if (drawing)
+        roster.draw(city, window, settings.outlines);
+    else
+        roster.placeUnseen(city);
+}
 
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
@@ -55,13 +67,15 @@ void Game::playing() {
     // The camera trails the hero by a frame: the sprite was placed by the last draw.
     gameView.setCenter(player.sprite.getPosition());
 
-    beginFrame(window, panelView);
     writeHudValues();
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
-    window.setView(gameView);
-    roster.draw(city, window, settings.outlines);
+    if (drawing) {
+        beginFrame(window, panelView);
+        hud->drawPanel(window);
+        window.setView(statusView);
+        hud->drawStatus(window);
+        window.setView(gameView);
+    }
+    drawMovers();
 
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
@@ -132,15 +146,17 @@ void Game::paused() {
         }
     }
     gameView.setCenter(player.sprite.getPosition());
-    beginFrame(window, gameView);
-    roster.draw(city, window, settings.outlines);
-    window.setView(panelView);
+    if (drawing) beginFrame(window, gameView);
+    drawMovers();
     writeHudValues();
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
-    window.setView(menuView);
-    pauseNotice->draw(window, windowFocused);
+    if (drawing) {
+        window.setView(panelView);
+        hud->drawPanel(window);
+        window.setView(statusView);
+        hud->drawStatus(window);
+        window.setView(menuView);
+        pauseNotice->draw(window, windowFocused);
+    }
     if (!goOn) return;
     time.goOn();
     gameState = GameState::Playing;
@@ -150,8 +166,8 @@ void Game::pause() {
     const int state = gameState;
     pumpEvents(window, input);
     gameView.setCenter(player.sprite.getPosition());
-    beginFrame(window, gameView);
-    roster.draw(city, window, settings.outlines);
+    if (drawing) beginFrame(window, gameView);
+    drawMovers();
     switch (state) {
         case GameState::HostageFound: showMessage(Greeting); break;
         case GameState::Caught:
@@ -162,11 +178,13 @@ void Game::pause() {
         case GameState::Rescued: showMessage(RescueBlink); break;
         default: break;
     }
-    window.setView(panelView);
     writeHudValues();
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
+    if (drawing) {
+        window.setView(panelView);
+        hud->drawPanel(window);
+        window.setView(statusView);
+        hud->drawStatus(window);
+    }
 
     if (state == GameState::HostageFound) {
         // The hero must not walk on by itself when play resumes.

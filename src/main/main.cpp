@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     DisplayConnection display;  // held until the game ends
     if (!display.open()) return ExitStatus::NoDisplay;
     // Every picture and sound, decoded once and shared; it outlives the game.
-    AssetStore assets(soundDeviceOpens());
+    const bool unseen = playsUnseen(options);
+    AssetStore assets(!unseen && soundDeviceOpens(), !unseen);
     if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
 
