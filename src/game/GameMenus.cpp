@@ -67,7 +67,7 @@ void Game::controlsScreen() {
         if (bindings.keys != before) {
             keptSettings.keys = bindings;
             keepSettings();
-            if (inputRule == InputRule::Fair) startingBindings = bindings;
+            if (inputRule >= InputRule::Fair) startingBindings = bindings;
         }
     }
     if (!drawing) return;
@@ -91,7 +91,7 @@ void Game::keepWindowPlace() {
 }
 
 bool Game::switchedFullscreen(const sf::Event& event) {
-    if (inputRule != InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
+    if (inputRule < InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
     const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
     if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
     if (!playingFullscreen) windowedPlace = placeOf(window);
