@@ -90,6 +90,7 @@ public:
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
+    friend std::string describeLook(const Game& game);
 
 protected:
     // Everything below is the game's own; tests and the test tools look in
