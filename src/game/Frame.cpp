@@ -1,6 +1,6 @@
 #include "game/Frame.h"
 
-void pumpEvents(sf::Window& window, GameInput& input) {
+void pumpEvents(GameScreen& window, GameInput& input) {
     sf::Event event;
     while (input.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();

@@ -39,6 +39,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       hostage(assets),
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
+      window(seams.window),
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
@@ -52,11 +53,13 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
 }
 
 bool Game::start() {
-    openGameWindow(window, settings.fullscreen, windowedPlace);
-    playingFullscreen = settings.fullscreen;
-    // Where the window opened counts as kept: a game that ends with it there changes nothing.
-    if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
-    if (!input.pollEvent) input = windowInput(window);
+    if (window.hasWindow()) {
+        openGameWindow(window, settings.fullscreen, windowedPlace);
+        playingFullscreen = settings.fullscreen;
+        // Where the window opened counts as kept: a game that ends with it there changes nothing.
+        if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
+        if (!input.pollEvent) input = windowInput(window);
+    }
     // Every event the game takes, wherever it takes it, moves the pads' state;
     // a close request keeps the window's place first; the full-screen keys
     // act here and go no further.

@@ -23,6 +23,7 @@
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
 #include "base/PlayerFiles.h"
+#include "game/GameScreen.h"
 #include "game/GameWindow.h"
 #include "game/MusicTrack.h"
 #include "city/CityMap.h"
@@ -50,6 +51,9 @@ struct GameSeams {
     // at start.
     PlayerFiles files;
     PlayerSettings kept;
+    // False: the game has no window at all and is never drawn (setDrawing),
+    // as a --check of a recorded session plays where there is no display.
+    bool window = true;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -71,8 +75,8 @@ public:
     // Where events and keyboard state come from from now on (a recording
     // wraps the window's own; a replay gives the recorded ones).
     void setInput(GameInput source) { input = std::move(source); }
-    // The window the game draws in.
-    sf::RenderWindow& renderWindow() { return window; }
+    // The window the game draws in (or none, see GameSeams::window).
+    GameScreen& renderWindow() { return window; }
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
@@ -115,7 +119,7 @@ protected:
     Hostage hostage;
     std::vector<Ant> ants;
     std::vector<sf::Vector3i> antStartCells;
-    sf::RenderWindow window;
+    GameScreen window;
     sf::Font font;
     sf::View menuView;
     sf::View gameView;

@@ -40,11 +40,13 @@ void Game::applySettings() {
     applyRules();
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
-    if (!playingFullscreen) {
-        windowedPlace = placeOf(window);
-        windowFrame = frameOf(window);
+    if (window.hasWindow()) {
+        if (!playingFullscreen) {
+            windowedPlace = placeOf(window);
+            windowFrame = frameOf(window);
+        }
+        openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     }
-    openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     keptSettings.game = settings;
@@ -79,7 +81,7 @@ void Game::controlsScreen() {
 void Game::keepSettings() { files.saveSettings(keptSettings); }
 
 void Game::keepWindowPlace() {
-    if (!window.isOpen()) return;
+    if (!window.hasWindow() || !window.isOpen()) return;
     if (!playingFullscreen) windowedPlace = placeOf(window);
     const WindowPlace& kept = keptSettings.window;
     if (kept.placed == windowedPlace.placed && kept.position == windowedPlace.position &&
@@ -94,9 +96,11 @@ bool Game::switchedFullscreen(const sf::Event& event) {
     if (inputRule < InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
     const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
     if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
-    if (!playingFullscreen) windowedPlace = placeOf(window);
     settings.fullscreen = !playingFullscreen;
-    openGameWindow(window, settings.fullscreen, windowedPlace);
+    if (window.hasWindow()) {
+        if (!playingFullscreen) windowedPlace = placeOf(window);
+        openGameWindow(window, settings.fullscreen, windowedPlace);
+    }
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     keptSettings.game.fullscreen = settings.fullscreen;

@@ -38,7 +38,7 @@ void Game::drawMovers() {
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
 void Game::playing() {
-    const PlayRequest request = readPlayInput(window, input, bindings, heldBy(player), pad, inputRule);
+    const PlayRequest request = readPlayInput(window.get(), input, bindings, heldBy(player), pad, inputRule);
     holdControls(player, request.held);
     if (request.pause || request.focusLost) {
         // Play stops at once: nothing moves in this frame.

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets)
+ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window)
     : session(session), replayed(session) {
     std::srand(session.header.randSeed);
     recordedClock = replayed.clock();
@@ -12,6 +12,7 @@ ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets)
     seams.clock = [this] { return now(); };
     seams.unitSeed = session.header.unitSeed;
     seams.inputRule = session.header.inputRule;
+    seams.window = window;
     played = std::make_unique<Game>(assets, GameInput(), std::move(seams));
 }
 
@@ -22,7 +23,7 @@ sf::Time ReplayedGame::now() const {
 bool ReplayedGame::start(bool closable, bool asFastAsTheyCome) {
     unlimited = asFastAsTheyCome;
     Game& game = *played;
-    game.setInput(replayed.input(game.renderWindow(), closable));
+    game.setInput(replayed.input(game.renderWindow().get(), closable));
     if (!game.start()) return false;
     replayed.endFrame();
     game.useSettings(session.header.settings, session.header.keys);

@@ -17,8 +17,9 @@
 class ReplayedGame {
 public:
     // `session` and `assets` outlive the replayed game. Seeds rand() as the
-    // recording game seeded it.
-    ReplayedGame(const RecordedSession& session, AssetStore& assets);
+    // recording game seeded it. Without a `window` (an unseen replay where
+    // there may be no display) the game is never drawn nor handed over.
+    ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window = true);
     ReplayedGame(const ReplayedGame&) = delete;
     ReplayedGame& operator=(const ReplayedGame&) = delete;
 

@@ -114,10 +114,11 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     if (session.header.gameVersion != kGameVersion)
         complain(path, "recorded by version " + session.header.gameVersion + " of the game, this is " + kGameVersion);
 
-    ReplayedGame replayed(session, assets);
+    // --check plays unseen: the rules only, no window, nothing drawn, shown or waited for.
+    const bool unseen = playsUnseen(options);
+    ReplayedGame replayed(session, assets, !unseen);
     Game& game = replayed.game();
-    // --check plays unseen: the rules only, nothing drawn, shown or waited for.
-    game.setDrawing(!playsUnseen(options));
+    game.setDrawing(!unseen);
     if (!replayed.start(!options.check, options.fast || options.check)) return ExitStatus::NoFont;
     if (options.check) game.renderWindow().setVisible(false);
     const long& frame = replayed.frame();

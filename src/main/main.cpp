@@ -49,10 +49,11 @@ int main(int argc, char** argv) {
         if (!problem.empty()) reportProblem(problem);
     }
     enterInstalledDataFolder();
-    DisplayConnection display;  // held until the game ends
-    if (!display.open()) return ExitStatus::NoDisplay;
-    // Every picture and sound, decoded once and shared; it outlives the game.
+    // An unseen replay needs no display: it has no window and no picture.
     const bool unseen = playsUnseen(options);
+    DisplayConnection display;  // held until the game ends
+    if (!unseen && !display.open()) return ExitStatus::NoDisplay;
+    // Every picture and sound, decoded once and shared; it outlives the game.
     AssetStore assets(!unseen && soundDeviceOpens(), !unseen);
     if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);

@@ -22,12 +22,14 @@ PauseNotice::PauseNotice(const sf::Font& font) : title("PAUSED", font, 32), howT
     box.setOutlineColor(sf::Color::White);
     box.setOutlineThickness(2.f);
     title.setFillColor(sf::Color::Yellow);
-    centre(title, kCentreY - 40.f);
     howToGoOn.setFillColor(sf::Color::White);
 }
 
 void PauseNotice::draw(sf::RenderTarget& target, bool focused) {
     howToGoOn.setString(focused ? "PRESS ANY KEY TO PLAY ON" : "COME BACK, THEN PRESS A KEY");
+    // Centred where drawn: measuring text needs the font's glyphs as a
+    // texture, which a game played without a display cannot make.
+    centre(title, kCentreY - 40.f);
     centre(howToGoOn, kCentreY + 12.f);
     target.draw(box);
     target.draw(title);

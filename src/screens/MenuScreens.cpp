@@ -92,17 +92,17 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     // The pictures decode in the background; each screen waits for its own
     // picture when it first shows it (see showWhole).
     for (const char* file : introFiles) {
-        introTextures.push_back(&this->assets->picture(file));
+        introTextures.push_back(this->assets->picture(file));
         introSprites.emplace_back();
-        introSprites.back().setTexture(*introTextures.back());
+        if (introTextures.back() != nullptr) introSprites.back().setTexture(*introTextures.back());
         introSprites.back().setPosition(0, 0);
     }
 
     setRect(questionBar, 320, 15, black, 160, 385);
     setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
 
-    storyTexture = &this->assets->picture(storyFile);
-    storySprite.setTexture(*storyTexture);
+    storyTexture = this->assets->picture(storyFile);
+    if (storyTexture != nullptr) storySprite.setTexture(*storyTexture);
     storySprite.setPosition(0, 0);
     setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
     for (int line = 1; line < 9; ++line)

@@ -121,7 +121,7 @@ TEST_F(KeptPlayer, F11AndAltEnterSwitchFullScreenAnywhereAndItIsKept) {
     steps(1);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
     // Closed, the game keeps where its window was and how large.
-    game->window.setSize({800, 600});
+    game->window.get()->setSize({800, 600});
     keys.close();
     steps(1);
     EXPECT_FALSE(game->isOpen());
@@ -141,7 +141,7 @@ TEST_F(KeptPlayer, StartsInTheKeptFullScreenWithTheWholePicture) {
     ASSERT_GT(screen.x, 640u);
     EXPECT_EQ(game->menuView.getSize(), sf::Vector2f(640, 480));
     EXPECT_EQ(game->statusView.getSize(), sf::Vector2f(530, 370));
-    const sf::IntRect box = game->window.getViewport(game->menuView);
+    const sf::IntRect box = game->window.get()->getViewport(game->menuView);
     EXPECT_EQ(box.width % 640, 0);
     EXPECT_EQ(box.width * 3, box.height * 4);
     EXPECT_EQ(box.left, (static_cast<int>(screen.x) - box.width) / 2);
