@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/GameWindow.h"
+
 ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window)
     : session(session), replayed(session) {
     std::srand(session.header.randSeed);
@@ -52,6 +54,7 @@ void ReplayedGame::handOver(GameInput input, std::function<sf::Time()> clock) {
     if (!clock) clock = [real = sf::Clock()] { return real.getElapsedTime(); };
     clockAfter = std::move(clock);
     handedOver = true;
+    played->renderWindow().setFramerateLimit(kFramesPerSecond);
     played->setInput(std::move(input));
     played->setDrawing(true);
 }

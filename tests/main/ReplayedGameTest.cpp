@@ -13,6 +13,7 @@
 #include "game/GameReport.h"
 #include "main/ReplayedGame.h"
 #include "session/SessionFile.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
@@ -56,6 +57,39 @@ TEST(ReplayedGame, DrawnAndUnseenEndAlike) {
         EXPECT_EQ(unseen.look, drawn.look);
     }
     EXPECT_GE(sessions, 8);
+}
+
+// Restoring: the session played unseen to its last frame, then the player
+// takes over there, drawn, the game's time going on from the last recorded reading.
+TEST(ReplayedGame, HandsOverAtTheLastFrame) {
+    RecordedSession session;
+    std::string error;
+    ASSERT_TRUE(loadSession(std::string(ZORB_SOURCE_DIR) + "/tests/replays/fairplay.session", session, error)) << error;
+    AssetStore assets(false);
+    ReplayedGame restored(session, assets);
+    Game& game = restored.game();
+    game.setDrawing(false);
+    ASSERT_TRUE(restored.start(false));
+    long frames = 0;
+    restored.playOn([&frames](long frame, long total) {
+        EXPECT_EQ(frame, frames + 1);
+        EXPECT_EQ(total, 199);  // frames 0 to 198
+        frames = frame;
+    });
+    EXPECT_EQ(frames, 198);
+    const std::string atTheEnd = describeGameState(game);
+    ASSERT_NE(atTheEnd.find("state Playing"), std::string::npos) << atTheEnd;
+    ASSERT_NE(atTheEnd.find("timer 994"), std::string::npos) << atTheEnd;
+
+    ScriptedInput keys;
+    sf::Time now;
+    restored.handOver(keys.input(), [&now] { return now; });
+    EXPECT_TRUE(game.isDrawing());
+    game.step();
+    EXPECT_NE(describeGameState(game).find("timer 994"), std::string::npos) << "no time passed yet";
+    now = sf::seconds(1.5f);
+    game.step();
+    EXPECT_NE(describeGameState(game).find("timer 993"), std::string::npos) << "a second passed";
 }
 
 }  // namespace
