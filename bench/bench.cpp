@@ -175,7 +175,7 @@ int replayFrames(const std::string& path, bool drawn, long frames) {
         return 1;
     }
     AssetStore assets(drawn, drawn);
-    ReplayedGame replayed(session, assets);
+    ReplayedGame replayed(session, assets, drawn);
     replayed.game().setDrawing(drawn);
     if (!replayed.start(false)) return 1;
     if (!drawn) replayed.game().renderWindow().setVisible(false);
@@ -188,8 +188,11 @@ int replayFrames(const std::string& path, bool drawn, long frames) {
     return 0;
 }
 
-// Frames a second of unseen play with 5 * (rescued + 1) ants that cannot bite.
-double unseenPlayFps(BenchGame& bench, int rescued, int frames) {
+// Frames a second of unseen play with 5 * (rescued + 1) ants that cannot
+// bite, and the ants in play.
+int unseenPlay(int rescued, int frames) {
+    BenchGame bench;
+    if (!bench.started) return 1;
     bench.mission(rescued);
     bench.game.setDrawing(false);
     const Clock::time_point start = Clock::now();
@@ -197,9 +200,8 @@ double unseenPlayFps(BenchGame& bench, int rescued, int frames) {
         bench.game.gameState = GameState::Playing;
         bench.game.step();
     }
-    const double fps = frames / (wallMillisecondsSince(start) / 1e3);
-    bench.game.setDrawing(true);
-    return fps;
+    std::printf("%.1f %zu\n", frames / (wallMillisecondsSince(start) / 1e3), bench.game.ants.size());
+    return 0;
 }
 
 // Runs this program in a mode `runs` times (with `environment` set before it);
@@ -355,8 +357,8 @@ int figures(int frames, const std::string& longSession) {
     game.step();
     const double scoreCardFrame = wallMillisecondsSince(start);
 
-    const double unseen5 = unseenPlayFps(bench, 0, frames * 20);
-    const double unseen101 = unseenPlayFps(bench, 20, frames * 20);
+    const auto unseen5 = inFreshProcesses("unseen-play 0 " + std::to_string(frames * 20), 3);
+    const auto unseen101 = inFreshProcesses("unseen-play 20 " + std::to_string(frames * 20), 3);
 
     std::printf("bare window frame (clear, one 640 x 480 picture, display): %8.2f ms CPU\n", bareFrame);
     std::printf("whole play frame, 5 ants:                 %8.2f ms CPU  (%.2f x bare frame)\n", playFrames[0],
@@ -382,9 +384,9 @@ int figures(int frames, const std::string& longSession) {
     std::printf("play frame, 5 ants, no sound device:      %8.2f ms CPU (%s); null device: %.2f ms CPU (%.2f x)\n",
                 noDevice[0], noDevice[1] == 0 ? "none found" : "a device was found!", nullDevice[0],
                 noDevice[0] / nullDevice[0]);
-    std::printf("unseen play, 5 ants:                      %8.0f frames a second\n", unseen5);
-    std::printf("unseen play, 101 ants:                    %8.0f frames a second (a 22,400-frame game: %.2f s)\n",
-                unseen101, 22400 / unseen101);
+    std::printf("unseen play, %3.0f ants:                    %8.0f frames a second\n", unseen5[1], unseen5[0]);
+    std::printf("unseen play, %3.0f ants:                    %8.0f frames a second (a 22,400-frame game: %.2f s)\n",
+                unseen101[1], unseen101[0], 22400 / unseen101[0]);
     if (longSession.empty()) return 0;
     // Drawn: the first 1000 frames (a drawn whole game takes minutes).
     const auto drawn = inFreshProcesses("replay " + longSession + " drawn 1000", 3);
@@ -406,6 +408,7 @@ int main(int argc, char** argv) {
     if (mode == "start-bare") return startBareWindow();
     if (mode == "memory") return memoryAt(argc > 2 ? std::atoi(argv[2]) : 0);
     if (mode == "play-frames") return playFrames(argc > 2 ? std::max(1, std::atoi(argv[2])) : 300);
+    if (mode == "unseen-play" && argc > 3) return unseenPlay(std::atoi(argv[2]), std::max(1, std::atoi(argv[3])));
     if (mode == "replay" && argc > 4) return replayFrames(argv[2], std::string(argv[3]) == "drawn", std::atol(argv[4]));
     std::srand(1);
     return figures(argc > 1 ? std::max(5, std::atoi(argv[1])) : 100, argc > 2 ? argv[2] : "");
