@@ -13,4 +13,7 @@ enum class InputRule : uint8_t {
     // frame; the window losing the focus, the pause key or the pad's Back pause play;
     // F1 shows the help card; Alt+Enter and F11 switch full screen.
     Fair = 1,
+    // Also: the focus and the game's own keys count in every state, and a tap
+    // counts on every screen that waits for a key.
+    Guided = 2,
 };
