@@ -174,10 +174,11 @@ TEST_F(GuidedFlow, ThePauseWaitsThroughModifiersAndTheGamesOwnKeys) {
     secondsPass(3);
     tap(sf::Keyboard::Space);
     EXPECT_EQ(game->gameState, GameState::Paused) << "the card goes back to the pause";
+    EXPECT_TRUE(game->time.standsStill());
     secondsPass(3);
-    EXPECT_EQ(game->missionTimer, timer);
     tap(sf::Keyboard::Space);
     EXPECT_EQ(game->gameState, GameState::Playing);
+    EXPECT_EQ(game->missionTimer, timer) << "the seconds on the card and in the pause never count";
 }
 
 // A full-screen key held down repeats its press: it switches once, and again
