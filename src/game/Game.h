@@ -200,6 +200,10 @@ private:
     // the state to go to and the key presses taken while the prompt shows.
     int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
                      int& presses);
+    // Each timed play screen's picture, in one place (a replay may leave it out one day).
+    void drawPlay();
+    void drawPaused();
+    void drawMessageScreen(int state);
     void writeHudValues();
     void showMessage(int n);
     // Play resumes after a state that took the key events: the releases it
@@ -211,6 +215,8 @@ private:
     int chooseHero();
     int story(bool waiting);
     int playing();
+    // What the movers did this frame: the messages to show and the next state.
+    int playOutcome(int next, std::vector<int>& said);
     int pause();
     // Play stands still: the time, the movers; every held control let go.
     void startPause();

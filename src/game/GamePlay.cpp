@@ -64,6 +64,14 @@ int Game::playing() {
     // The camera trails the hero by a frame: the sprite was placed by the last draw.
     gameView.setCenter(player.sprite.getPosition());
 
+    drawPlay();
+    std::vector<int> said;  // the messages of this frame, shown over the city in this order
+    next = playOutcome(next, said);
+    for (int message : said) showMessage(message);
+    return next;
+}
+
+void Game::drawPlay() {
     beginFrame(window, panelView);
     writeHudValues();
     hud->drawPanel(window);
@@ -71,32 +79,34 @@ int Game::playing() {
     hud->drawStatus(window);
     window.setView(gameView);
     roster.draw(city, window, settings.outlines);
+}
 
+int Game::playOutcome(int next, std::vector<int>& said) {
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
         greetingPending = false;
-        showMessage(Greeting);
+        said.push_back(Greeting);
         next = GameState::HostageFound;
     }
     if (player.state == PlayerState::Eaten) {
-        showMessage(HeroEaten);
+        said.push_back(HeroEaten);
         next = GameState::Caught;
     } else if (player.state == PlayerState::Bitten) {
-        showMessage(HeroBitten);
+        said.push_back(HeroBitten);
     }
     if (hostage.state == HostageState::Eaten) {
-        showMessage(HostageEaten);
+        said.push_back(HostageEaten);
         next = GameState::Caught;
     } else if (hostage.state == HostageState::Bitten) {
-        showMessage(HostageBitten);
+        said.push_back(HostageBitten);
     }
     for (Ant& ant : ants) {
         if (ant.state == AntState::Stomped) {
-            showMessage(AntParalysed);
+            said.push_back(AntParalysed);
             ant.state = AntState::StompedCounted;
             paralysedThisAttempt += 1;
         } else if (ant.state == AntState::Blasted) {
-            showMessage(GoodShot);
+            said.push_back(GoodShot);
             ant.state = AntState::BlastedCounted;
             paralysedThisAttempt += 1;
         }
@@ -110,7 +120,7 @@ int Game::playing() {
         addBestGame();
         next = GameState::TimeUp;
     } else if (!insideCity(hostage.x, hostage.y)) {
-        showMessage(RescueBlink);
+        said.push_back(RescueBlink);
         gameScore += missionTimer + 10 * paralysedThisAttempt;
         hud->score = gameScore;
         paralysedThisAttempt = 0;
@@ -118,6 +128,19 @@ int Game::playing() {
         next = GameState::Rescued;
     }
     return next;
+}
+
+void Game::drawPaused() {
+    gameView.setCenter(player.sprite.getPosition());
+    beginFrame(window, gameView);
+    roster.draw(city, window, settings.outlines);
+    window.setView(panelView);
+    writeHudValues();
+    hud->drawPanel(window);
+    window.setView(statusView);
+    hud->drawStatus(window);
+    window.setView(menuView);
+    pauseNotice->draw(window, windowFocused);
 }
 
 void Game::startPause() {
@@ -143,24 +166,13 @@ int Game::paused() {
                 break;
         }
     }
-    gameView.setCenter(player.sprite.getPosition());
-    beginFrame(window, gameView);
-    roster.draw(city, window, settings.outlines);
-    window.setView(panelView);
-    writeHudValues();
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
-    window.setView(menuView);
-    pauseNotice->draw(window, windowFocused);
+    drawPaused();
     if (!goOn) return GameState::Paused;
     time.goOn();
     return GameState::Playing;
 }
 
-int Game::pause() {
-    const int state = gameState;
-    drainEvents(input);
+void Game::drawMessageScreen(int state) {
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
     roster.draw(city, window, settings.outlines);
@@ -179,6 +191,12 @@ int Game::pause() {
     hud->drawPanel(window);
     window.setView(statusView);
     hud->drawStatus(window);
+}
+
+int Game::pause() {
+    const int state = gameState;
+    drainEvents(input);
+    drawMessageScreen(state);
 
     if (state == GameState::HostageFound) {
         // The hero must not walk on by itself when play resumes.
