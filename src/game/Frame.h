@@ -3,9 +3,8 @@
 #include <SFML/Graphics.hpp>
 
 #include "base/GameInput.h"
-#include "game/GameScreen.h"
 
-// Takes every pending event; a close event closes the window, the rest are dropped.
-void pumpEvents(GameScreen& window, GameInput& input);
+// Takes every pending event and drops it (the pump has done what every state does with them).
+void drainEvents(GameInput& input);
 // Clears to opaque black and sets the view.
 void beginFrame(sf::RenderTarget& target, const sf::View& view);
