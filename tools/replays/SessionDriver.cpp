@@ -339,6 +339,19 @@ Scenario options() {
     return s;
 }
 
+// Stage 2 (play) to 4: Space at the time-up screen, then the window closed a
+// few frames into the intro.
+void closeAfterTimeUp(const TestGame& game, Pilot& pilot, ScriptedInput& keys, int& stage, long& waited) {
+    if (stage == 2 && game.gameState == GameState::TimeUpWait) {
+        pilot.releaseAll();
+        pilot.tap(sf::Keyboard::Space);
+        stage = 3;
+    } else if (stage == 3 && game.gameState == GameState::Intro && ++waited > 5) {
+        keys.close();
+        stage = 4;
+    }
+}
+
 Scenario timeUp() {
     // A second a frame: the 999 seconds pass in about a thousand frames.
     Scenario s{"timeup", 1000000, 3000, [](unsigned from) { return from; }, nullptr, nullptr};
@@ -346,13 +359,7 @@ Scenario timeUp() {
     auto waited = std::make_shared<long>(0);
     s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
-        if (*stage == 2 && game.gameState == GameState::TimeUpWait) {
-            pilot.tap(sf::Keyboard::Space);
-            *stage = 3;
-        } else if (*stage == 3 && game.gameState == GameState::Intro && ++*waited > 5) {
-            keys.close();
-            *stage = 4;
-        }
+        closeAfterTimeUp(game, pilot, keys, *stage, *waited);
         return true;
     };
     s.reachedGoal = [](const TestGame& game) { return game.gameState == GameState::Intro && game.missionTimer == 0; };
@@ -380,13 +387,8 @@ Scenario wholeGame() {
             else pilot.tap(taps[4 + (*pick)() % 4]);
         } else if (*stage == 2 && game.gameState == GameState::ScoreCardWait) {
             pilot.tap(sf::Keyboard::Return);
-        } else if (*stage == 2 && game.gameState == GameState::TimeUpWait) {
-            pilot.releaseAll();
-            pilot.tap(sf::Keyboard::Space);
-            *stage = 3;
-        } else if (*stage == 3 && game.gameState == GameState::Intro && ++*waited > 5) {
-            keys.close();
-            *stage = 4;
+        } else {
+            closeAfterTimeUp(game, pilot, keys, *stage, *waited);
         }
         return true;
     };
