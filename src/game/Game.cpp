@@ -148,6 +148,7 @@ void Game::step() {
     }
     openHelpIfAsked();
     if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
+    if (!window.isOpen()) keepChosenSettings();  // the game ends: however, nothing chosen is lost
     if (frameDrawn) frameDrawn();
     window.display();
 }

@@ -140,8 +140,8 @@ TEST_F(HelpCardFlow, TheCardShowsAKeyChangedOnTheControlsScreen) {
     openCard();
     steps(1);
     const std::string text = game->helpCard->text();
-    EXPECT_NE(text.find("WALK       Q\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("WALK       W\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FORWARD (WALK) Q\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FORWARD (WALK) W\n"), std::string::npos) << text;
 }
 
 }  // namespace
