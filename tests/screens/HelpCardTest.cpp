@@ -54,10 +54,8 @@ TEST_F(HelpCardTest, ShowsTheKeyOfEveryAction) {
         EXPECT_NE(text.find(' ' + keyShownName(sf::Keyboard::F2 + action) + '\n'), std::string::npos)
             << "action " << action << " on\n" << text;
     // The line on stopping the clock names the pause key as it is now.
-    EXPECT_NE(text.find(keyName(sf::Keyboard::F2 + Action::Pause) + " and Escape stop the clock"), std::string::npos)
-        << text;
-    // The line on stopping the clock names the pause key as it is now.
-    EXPECT_NE(text.find(keyName(sf::Keyboard::F2 + Action::Pause) + " and Escape stop the clock"), std::string::npos)
+    EXPECT_NE(text.find(keyShownName(sf::Keyboard::F2 + Action::Pause) + " and ESCAPE stop the clock"),
+              std::string::npos)
         << text;
 }
 
