@@ -71,6 +71,9 @@ public:
     // One pass of the loop: the current state's branch, then the frame is shown.
     void step();
     bool isOpen() const { return window.isOpen(); }
+    // Ends the game as EXIT does, wherever it is (a signal asked it to end):
+    // the window's place and the settings chosen are kept, the window closed.
+    void leave();
 
     // Where events and keyboard state come from from now on (a recording
     // wraps the window's own; a replay gives the recorded ones).
@@ -248,6 +251,9 @@ private:
     void keepSettings();
     // The window's place as the player left it, kept when the game ends.
     void keepWindowPlace();
+    // Settings changed on the options screen and not yet kept are kept (the
+    // game ends without RETURN: EXIT, the window closed, a signal).
+    void keepChosenSettings();
     // A game that ended takes its place among the best games, shown on the time-up screen.
     void addBestGame();
     // A sound device lost during play: said once, and the music stopped.

@@ -19,6 +19,7 @@ void Game::step() {
     messages->beginFrame();
     helpAsked = false;
     changeState(runState());
+    if (!window.isOpen()) keepChosenSettings();  // the game ends: however, nothing chosen is lost
     if (!drawing) return;
     if (frameDrawn) frameDrawn();
     window.display();

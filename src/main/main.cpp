@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "base/AssetStore.h"
@@ -13,6 +14,7 @@
 #include "main/DisplayCheck.h"
 #include "main/ExitStatus.h"
 #include "main/SessionRun.h"
+#include "main/StopSignals.h"
 #include "base/SoundDevice.h"
 
 #ifdef _WIN32
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
     const CommandLineOutcome outcome =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr);
     if (!outcome.runGame) return outcome.exitStatus;
+    // A game played (not recorded, not replayed) takes SIGTERM, SIGHUP and
+    // SIGINT as a request to end, at the next frame, keeping what the player
+    // chose; asked for before any thread starts. A recording keeps its own way:
+    // the frame in hand is written and the game ends at once.
+    std::optional<StopSignals> stopSignals;
+    if (options.recordFile.empty() && options.replayFile.empty()) stopSignals.emplace();
     // Files named on the command line are where the player meant, before the
     // installed game moves into its data folder.
     // A working folder that was deleted has no path to start from.
@@ -64,6 +72,10 @@ int main(int argc, char** argv) {
     seams.files = std::move(files);
     Game game(assets, GameInput(), std::move(seams));
     if (!game.start()) return ExitStatus::NoFont;
-    while (game.isOpen()) game.step();
-    return ExitStatus::Ok;
+    int signal = 0;
+    while (game.isOpen()) {
+        game.step();
+        if (signal == 0 && (signal = stopSignals->taken()) != 0) game.leave();
+    }
+    return signal == 0 ? ExitStatus::Ok : ExitStatus::EndedBySignal + signal;
 }
