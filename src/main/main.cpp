@@ -13,6 +13,7 @@
 #include "main/DisplayCheck.h"
 #include "main/ExitStatus.h"
 #include "main/SessionRun.h"
+#include "main/WaitingGames.h"
 #include "base/SoundDevice.h"
 
 #ifdef _WIN32
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
     if (!display.open()) return ExitStatus::NoDisplay;
     // Every picture and sound, decoded once and shared; it outlives the game.
     AssetStore assets(soundDeviceOpens());
-    if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
+    WaitingGames waiting(files);
+    if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files), waiting);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     GameSeams seams;
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
     seams.files = std::move(files);
     Game game(assets, GameInput(), std::move(seams));
     if (!game.start()) return ExitStatus::NoFont;
-    while (game.isOpen()) game.step();
+    while (game.isOpen()) {
+        game.step();
+        waiting.afterFrame();
+    }
     return ExitStatus::Ok;
 }
