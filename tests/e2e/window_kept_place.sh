@@ -4,7 +4,8 @@
 # only the size: a kept place reaching past the screen opens inside it, where
 # the system puts it. Everywhere: a kept size too small to play in is raised
 # to 320 x 240, and a place off the screen (a window closed while maximised
-# is kept at -32) opens on it.
+# is kept at -32) opens on it, and a window manager is asked never to make
+# the window smaller.
 set -u
 binary=$1 run_dir=$2 xclose=$3
 . "$(dirname "$0")/lib.bash"
@@ -58,5 +59,8 @@ unset WAYLAND_DISPLAY
 open_kept small "window_width = 1\nwindow_height = 1\nwindow_left = -32\nwindow_top = -32\n"
 [ "$w" -eq 320 ] && [ "$h" -eq 240 ] || fail "small: opened $w x $h, not 320 x 240"
 [ "$x" -eq 0 ] && [ "$y" -eq 0 ] || fail "small: opened at $x,$y, not at the top left"
+# A window manager is asked never to make it smaller.
+xprop -id "$win" WM_NORMAL_HINTS | grep -q 'minimum size: 320 by 240' ||
+  fail "small: no least size for the window manager: $(xprop -id "$win" WM_NORMAL_HINTS)"
 close_kept small
 echo "kept place: under Wayland only the size is kept and the window opens inside the screen; a 1 x 1 window opens at 320 x 240, a place at -32 on the screen"
