@@ -1,5 +1,6 @@
 #include "base/BestGames.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -12,7 +13,12 @@ bool isDate(const std::string& date) {
     return true;
 }
 
-bool readGame(const std::string& line, BestGame& game) {
+// The comment line naming the waiting games a table holds.
+constexpr const char* kAddedMark = "# added:";
+
+}  // namespace
+
+bool readBestGameLine(const std::string& line, BestGame& game) {
     std::istringstream fields(line);
     std::string hero, rest;
     if (!(fields >> game.score >> game.rescued >> hero >> game.date) || fields >> rest) return false;
@@ -21,28 +27,53 @@ bool readGame(const std::string& line, BestGame& game) {
     return game.score >= 0 && game.rescued >= 0 && isDate(game.date);
 }
 
-}  // namespace
+std::string bestGameLine(const BestGame& game) {
+    return std::to_string(game.score) + " " + std::to_string(game.rescued) + " " + (game.girl ? "girl" : "boy") + " " +
+           game.date;
+}
 
-std::string bestGamesText(const std::vector<BestGame>& table) {
+std::string bestGamesText(const std::vector<BestGame>& table, const std::vector<std::string>& added) {
     std::ostringstream text;
     text << "# Zorbelline's best games: score, hostages rescued, hero, date.\n";
-    for (const BestGame& game : table)
-        text << game.score << " " << game.rescued << " " << (game.girl ? "girl" : "boy") << " " << game.date << "\n";
+    for (const BestGame& game : table) text << bestGameLine(game) << "\n";
+    if (!added.empty()) {
+        text << kAddedMark;
+        for (const std::string& name : added) text << " " << name;
+        text << "\n";
+    }
     return text.str();
 }
 
-bool readBestGamesText(const std::string& text, std::vector<BestGame>& table) {
+bool readBestGamesText(const std::string& text, std::vector<BestGame>& table, std::vector<int>* badLines,
+                       std::vector<std::string>* added) {
     table.clear();
+    if (badLines) badLines->clear();
+    if (added) added->clear();
+    bool inOrder = true;
+    bool whole = true;
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.rfind(kAddedMark, 0) == 0 && added) {
+            std::istringstream names(line.substr(std::string(kAddedMark).size()));
+            for (std::string name; names >> name;) added->push_back(name);
+        }
         if (line.empty() || line[0] == '#') continue;
         BestGame game;
-        if (!readGame(line, game)) return false;
-        if (!table.empty() && table.back().score < game.score) return false;
+        if (!readBestGameLine(line, game)) {
+            whole = false;
+            if (badLines) badLines->push_back(number);
+            continue;
+        }
+        if (!table.empty() && table.back().score < game.score) inOrder = false;
         table.push_back(game);
     }
-    return table.size() <= static_cast<std::size_t>(kBestGamesKept);
+    // The good games in their places, as the game would have placed them.
+    std::stable_sort(table.begin(), table.end(),
+                     [](const BestGame& a, const BestGame& b) { return a.score > b.score; });
+    const bool fits = table.size() <= static_cast<std::size_t>(kBestGamesKept);
+    if (!fits) table.resize(kBestGamesKept);
+    return whole && inOrder && fits;
 }
 
 int placeBestGame(std::vector<BestGame>& table, const BestGame& game) {

@@ -15,11 +15,20 @@ struct BestGame {
 constexpr int kBestGamesKept = 10;
 
 // The table's file: a comment, then one game a line, best first:
-// "score rescued girl|boy date".
-std::string bestGamesText(const std::vector<BestGame>& table);
+// "score rescued girl|boy date". `added` names the games waiting beside the
+// table (scores.pending-*) that this table already holds, on a comment line,
+// so that none is added twice.
+std::string bestGamesText(const std::vector<BestGame>& table, const std::vector<std::string>& added = {});
 // Reads such a text; false when any line is not a game as the game writes
-// it, or the games are not in order (the file is damaged, not hand-kept).
-bool readBestGamesText(const std::string& text, std::vector<BestGame>& table);
+// it, or the games are not in order, or too many (the file is damaged, not
+// hand-kept). Either way `table` holds every good game, best first, as many
+// as the table keeps; `badLines` (when given) the numbers of the lines left
+// out, counted from 1, and `added` (when given) the names on the added line.
+bool readBestGamesText(const std::string& text, std::vector<BestGame>& table, std::vector<int>* badLines = nullptr,
+                       std::vector<std::string>* added = nullptr);
+// One game alone, as a line of the table.
+std::string bestGameLine(const BestGame& game);
+bool readBestGameLine(const std::string& line, BestGame& game);
 
 // Puts `game` in its place in `table` (below the games of its own score that
 // came first) and drops what falls off the end; returns its place counted

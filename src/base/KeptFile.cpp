@@ -1,7 +1,9 @@
 #include "base/KeptFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -114,11 +116,28 @@ bool makeKeptFolder(const std::string& folder, std::string& error) {
     return true;
 }
 
+std::string keptTarget(const std::string& path) {
+    std::string at = path;
+    // As many links as the system itself follows before it gives up.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return at;
+        std::vector<char> link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 2);
+        const ssize_t size = ::readlink(at.c_str(), link.data(), link.size() - 1);
+        if (size <= 0) return at;
+        const std::string to(link.data(), static_cast<std::size_t>(size));
+        at = to[0] == '/' ? to : folderOf(at) + "/" + to;
+    }
+    return at;
+}
+
 bool replaceKeptFile(const std::string& path, const std::string& contents, std::string& error,
                      const KeptWriteCall& write) {
-    const std::string folder = folderOf(path);
-    if (!makeKeptFolder(folder, error)) return false;
-    std::string temporary = path + ".new-XXXXXX";
+    // A link's target is written; its folder is the player's, never made here.
+    const std::string target = keptTarget(path);
+    const std::string folder = folderOf(target);
+    if (target == path && !makeKeptFolder(folder, error)) return false;
+    std::string temporary = target + ".new-XXXXXX";
     const Descriptor file(::mkstemp(temporary.data()));
     if (file.fd < 0) {
         error = systemError();
@@ -130,7 +149,7 @@ bool replaceKeptFile(const std::string& path, const std::string& contents, std::
         error = systemError();
         done = false;
     }
-    if (done && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = systemError();
         done = false;
     }
@@ -147,4 +166,62 @@ bool moveKeptFileAside(const std::string& path, const std::string& aside, std::s
     if (errno == ENOENT) return true;  // nothing there any more
     error = systemError();
     return false;
+}
+
+bool keepDamagedCopy(const std::string& path, std::string& aside, std::string& error) {
+    const std::string target = keptTarget(path);
+    aside = target + ".bad";
+    auto copy = [&aside](int number) { return number == 0 ? aside : aside + "." + std::to_string(number); };
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0) return true;  // nothing there any more
+    // The oldest first, so that no copy is written over a younger one.
+    for (int number = kDamagedCopiesKept - 2; number >= 0; --number)
+        if (::rename(copy(number).c_str(), copy(number + 1).c_str()) != 0 && errno != ENOENT) {
+            error = "cannot make room for it beside " + copy(number) + ": " + systemError();
+            return false;
+        }
+    return moveKeptFileAside(target, aside, error);
+}
+
+namespace {
+
+// PATH.new-XXXXXX, or PATH.anything.new-XXXXXX: a temporary file of the file at
+// `name` (PATH's last part).
+bool temporaryOf(const std::string& entry, const std::string& name) {
+    constexpr std::size_t kTail = 11;  // ".new-XXXXXX"
+    if (entry.size() < name.size() + kTail || entry.compare(0, name.size(), name) != 0) return false;
+    if (entry[name.size()] != '.' || entry.compare(entry.size() - kTail, 5, ".new-") != 0) return false;
+    for (std::size_t i = entry.size() - 6; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+int removeStaleTemporaries(const std::string& path, int olderThanSeconds) {
+    const std::string folder = folderOf(path);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!temporaryOf(entry->d_name, name)) continue;
+        const std::string found = folder + "/" + entry->d_name;
+        struct stat status {};
+        if (::lstat(found.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (now - status.st_mtime < olderThanSeconds) continue;  // maybe being written by a game now
+        if (::unlink(found.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+}  // namespace
+
+int removeKeptLeftovers(const std::string& path, int olderThanSeconds) {
+    int removed = removeStaleTemporaries(path, olderThanSeconds);
+    const std::string target = keptTarget(path);
+    if (target != path) removed += removeStaleTemporaries(target, olderThanSeconds);
+    return removed;
 }

@@ -1,11 +1,10 @@
 #include "base/PlayerFiles.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <dirent.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <ctime>
 
 #include "base/Report.h"
@@ -44,23 +43,27 @@ std::string linesNamed(const std::vector<int>& lines) {
     return text;
 }
 
-// Held while one game reads, changes and writes the table.
-class TableLock {
-public:
-    explicit TableLock(const std::string& path) : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd >= 0)
-            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~TableLock() {
-        if (fd >= 0) ::close(fd);  // lets the lock go
-    }
-    TableLock(const TableLock&) = delete;
-    TableLock& operator=(const TableLock&) = delete;
+// A name for a game waiting beside the table, unique among games.
+std::string waitingName() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return "scores.pending-" + std::to_string(::getpid()) + "-" + std::to_string(now.tv_sec) + "-" +
+           std::to_string(now.tv_nsec);
+}
 
-private:
-    int fd;
-};
+// The games waiting beside the table in `folder` (their names only).
+std::vector<std::string> waitingGames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.rfind("scores.pending-", 0) == 0 && name.find(".new-") == std::string::npos) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace
 
@@ -102,6 +105,7 @@ bool PlayerFiles::write(const std::string& path, const std::string& contents, bo
 
 PlayerSettings PlayerFiles::loadSettings() {
     PlayerSettings settings;
+    known = settings;
     const std::string path = settingsPath();
     if (path.empty()) return settings;
     std::string text, why;
@@ -109,47 +113,114 @@ PlayerSettings PlayerFiles::loadSettings() {
         case KeptRead::Missing: return settings;
         case KeptRead::Read: break;
         default:
-            settingsDamaged = true;
             tell(settingsTold, path, why + ": the game plays with the defaults");
             return settings;
     }
     const std::vector<int> bad = readSettingsText(text, settings);
-    if (!bad.empty()) {
-        settingsDamaged = true;
-        tell(settingsTold, path, linesNamed(bad) + " left out (unknown, repeated, off its steps, or a key the game keeps for itself: F1, F11, Escape); the rest is used");
-    }
+    if (!bad.empty())
+        tell(settingsTold, path,
+             linesNamed(bad) +
+                 " left out (unknown, repeated, off its steps, or a key the game keeps for itself: F1, F11, Escape); "
+                 "the rest is used");
+    known = settings;
     return settings;
 }
 
 void PlayerFiles::saveSettings(const PlayerSettings& settings, bool chosen) {
     const std::string path = settingsPath();
-    if (path.empty() || (settingsDamaged && !chosen)) return;
-    if (settingsDamaged) {
-        std::string error;
-        if (!moveKeptFileAside(path, path + ".bad", error)) {
-            tell(settingsTold, path, "cannot be moved aside to " + path + ".bad (" + error + ")");
-            return;
-        }
-        settingsDamaged = false;
+    if (path.empty()) return;
+    std::string error;
+    if (!makeKeptFolder(paths.settingsFolder, error)) {
+        tell(settingsTold, path, error + "; the game plays on");
+        return;
     }
-    write(path, settingsText(settings), settingsTold);
+    // Held busy by another game past the limit, the file is written all the
+    // same: it is read again just before, so little can be lost.
+    const KeptLock lock(paths.settingsFolder + "/settings.lock");
+    PlayerSettings onDisk;
+    std::string text, why;
+    bool damaged = false;
+    switch (readKeptFile(path, kLargestKeptFile, text, why)) {
+        case KeptRead::Missing: break;
+        case KeptRead::Read: damaged = !readSettingsText(text, onDisk).empty(); break;
+        default: damaged = true; break;
+    }
+    if (damaged && !chosen) return;
+    const std::string merged = settingsText(mergeSettings(onDisk, known, settings));
+    if (!damaged && merged == text) {
+        known = settings;
+        return;
+    }
+    std::string aside;
+    if (damaged && !keepDamagedCopy(path, aside, error)) {
+        tell(settingsTold, path, "cannot be moved aside (" + error + ")");
+        return;
+    }
+    if (write(path, merged, settingsTold)) known = settings;
 }
 
-bool PlayerFiles::readTable(std::vector<BestGame>& table) {
+bool PlayerFiles::readTable(std::vector<BestGame>& table, std::vector<std::string>* added) {
     table.clear();
     const std::string path = scoresPath();
     std::string text, why;
+    std::vector<int> bad;
     switch (readKeptFile(path, kLargestKeptFile, text, why)) {
         case KeptRead::Missing: return true;
         case KeptRead::Read:
-            if (readBestGamesText(text, table)) return true;
-            why = "not a table of best games as the game writes it";
+            if (readBestGamesText(text, table, &bad, added)) return true;
+            why = bad.empty() ? "not a table of best games as the game writes it"
+                              : linesNamed(bad) + " not a game as the game writes it";
             break;
         default: break;
     }
-    table.clear();
-    tell(scoresTold, path, why + ": kept aside as " + path + ".bad, and a new table started");
+    tell(scoresTold, path,
+         why + ": kept aside as " + keptTarget(path) + ".bad" +
+             (table.empty() ? ", and a new table started" : ", its good games kept in the table"));
     return false;
+}
+
+bool PlayerFiles::keepWaiting(const BestGame& game) {
+    std::string error;
+    return replaceKeptFile(paths.scoresFolder + "/" + waitingName(), bestGameLine(game) + "\n", error, writeCall);
+}
+
+int PlayerFiles::updateTable(const BestGame* game, std::vector<BestGame>& table) {
+    const std::string path = scoresPath();
+    std::string error, aside;
+    std::vector<std::string> addedBefore;
+    const bool damaged = !readTable(table, &addedBefore);
+    if (damaged && !keepDamagedCopy(path, aside, error)) {
+        tell(scoresTold, path, "cannot be moved aside (" + error + ")");
+        table.clear();
+        return -1;
+    }
+    std::vector<BestGame> changed = table;
+    // Waiting games: each added once, even if the last game to add them was
+    // stopped before it removed their files.
+    std::vector<std::string> added, done;
+    for (const std::string& name : waitingGames(paths.scoresFolder)) {
+        const std::string waiting = paths.scoresFolder + "/" + name;
+        std::string text, why;
+        BestGame found;
+        const bool good = readKeptFile(waiting, kLargestKeptFile, text, why) == KeptRead::Read &&
+                          !text.empty() && text.back() == '\n' && readBestGameLine(text.substr(0, text.size() - 1), found);
+        done.push_back(waiting);
+        if (!good) {
+            tell(scoresTold, waiting, "not a game as the game writes it; left out");
+            continue;
+        }
+        if (std::find(addedBefore.begin(), addedBefore.end(), name) != addedBefore.end()) continue;
+        placeBestGame(changed, found);
+        added.push_back(name);
+    }
+    int place = -1;
+    if (game) place = placeBestGame(changed, *game);
+    const bool sameTable = bestGamesText(changed) == bestGamesText(table);
+    if (sameTable && !damaged && done.empty() && addedBefore.empty()) return place;
+    if (!write(path, bestGamesText(changed, added), scoresTold)) return -1;
+    for (const std::string& waiting : done) ::unlink(waiting.c_str());
+    table = changed;
+    return place;
 }
 
 int PlayerFiles::addBestGame(BestGame game, std::vector<BestGame>& table) {
@@ -161,16 +232,29 @@ int PlayerFiles::addBestGame(BestGame game, std::vector<BestGame>& table) {
         tell(scoresTold, path, error + "; the game plays on");
         return -1;
     }
-    const TableLock lock(paths.scoresFolder + "/scores.lock");
-    if (!readTable(table) && !moveKeptFileAside(path, path + ".bad", error)) {
-        tell(scoresTold, path, "cannot be moved aside (" + error + ")");
+    if (game.date.empty()) game.date = today();
+    const KeptLock lock(paths.scoresFolder + "/scores.lock");
+    if (lock.held()) return updateTable(&game, table);
+    // The table as it stands, with this game in it; the file gets it later.
+    std::string text, why;
+    if (readKeptFile(path, kLargestKeptFile, text, why) == KeptRead::Read) readBestGamesText(text, table);
+    if (!keepWaiting(game)) {
+        tell(scoresTold, path, "cannot be locked (" + lock.why() + ") nor this game kept to be added later");
         return -1;
     }
-    if (game.date.empty()) game.date = today();
-    std::vector<BestGame> changed = table;
-    const int place = placeBestGame(changed, game);
-    if (place < 0) return -1;
-    if (!write(path, bestGamesText(changed), scoresTold)) return -1;
-    table = changed;
-    return place;
+    tell(scoresTold, path,
+         "cannot be locked (" + lock.why() + "); this game is kept beside it and added when the lock is free");
+    return placeBestGame(table, game);
+}
+
+void PlayerFiles::addWaitingGames(int patienceMs) {
+    if (paths.scoresFolder.empty() || waitingGames(paths.scoresFolder).empty()) return;
+    const KeptLock lock(paths.scoresFolder + "/scores.lock", patienceMs);
+    std::vector<BestGame> table;
+    if (lock.held()) updateTable(nullptr, table);
+}
+
+void PlayerFiles::removeLeftovers() {
+    for (const std::string& path : {settingsPath(), scoresPath()})
+        if (!path.empty()) removeKeptLeftovers(path);
 }

@@ -6,6 +6,7 @@
 
 #include "base/BestGames.h"
 #include "base/KeptFile.h"
+#include "base/KeptLock.h"
 #include "base/SettingsText.h"
 
 // Where the player's files live, resolved once at start.
@@ -39,28 +40,47 @@ public:
     // silently; a bad entry is left out, the rest taken, and one line names
     // the file and the lines left out.
     PlayerSettings loadSettings();
-    // Writes the settings file whole. A file found damaged by loadSettings
-    // is first moved aside (settings.bad), never lost; unless the player
-    // changed a setting (`chosen` false: the window's place at the end of a
-    // game), a damaged file is left as it is.
+    // Writes the settings this game changed since it read or wrote them
+    // last: the file is read again under a lock (settings.lock) and only
+    // those settings put over it, so that another game's choices stand. A
+    // damaged file is first moved aside (settings.bad, the earlier copies
+    // numbered), never lost; unless the player changed a setting (`chosen`
+    // false: the window's place at the end of a game), a damaged file is
+    // left as it is.
     void saveSettings(const PlayerSettings& settings, bool chosen = true);
 
     // Adds a game that ended to the table: read, placed and written under a
-    // lock, so that games ending at once all land. A damaged table is moved
-    // aside (scores.bad) and a new one started. Returns the game's place in
-    // `table` (the table as it is now), or -1 when it did not make the table.
+    // lock, so that games ending at once all land. A damaged table keeps its
+    // good games; the file is moved aside (scores.bad, the earlier copies
+    // numbered). When another game holds the lock longer than
+    // KeptLock::kPatienceMs, the game waits beside the table in a file of its
+    // own (scores.pending-*), said once, and is added by addWaitingGames.
+    // Returns the game's place in `table` (the table as it is now, the game
+    // in it), or -1 when it did not make the table.
     int addBestGame(BestGame game, std::vector<BestGame>& table);
+    // Adds the games that waited for the lock (this game's and any other's),
+    // each once, waiting for the lock at most `patienceMs`.
+    void addWaitingGames(int patienceMs = KeptLock::kPatienceMs);
+    // Removes what games killed while writing left behind (settings.new-XXXXXX, ...).
+    void removeLeftovers();
 
 private:
-    // Reads the table; false (and one line said) when it is damaged.
-    bool readTable(std::vector<BestGame>& table);
+    // Under the lock: the table read (damage kept aside), the waiting games
+    // and `game` (when given) placed, the table written. The game's place,
+    // or -1.
+    int updateTable(const BestGame* game, std::vector<BestGame>& table);
+    // Reads the table's good games; false (and one line said) when it is damaged.
+    bool readTable(std::vector<BestGame>& table, std::vector<std::string>* added = nullptr);
+    // Puts `game` beside the table to be added when the lock is free.
+    bool keepWaiting(const BestGame& game);
     void tell(bool& told, const std::string& path, const std::string& message);
     bool write(const std::string& path, const std::string& contents, bool& told);
 
     PlayerPaths paths;
     KeptWriteCall writeCall;
     std::function<std::string()> today;
-    bool settingsDamaged = false;
+    // The settings as this game read or wrote them last: what it changed is what differs.
+    PlayerSettings known;
     bool settingsTold = false;
     bool scoresTold = false;
 };

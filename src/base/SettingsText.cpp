@@ -1,6 +1,7 @@
 #include "base/SettingsText.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -166,4 +167,48 @@ std::vector<int> readSettingsText(const std::string& text, PlayerSettings& setti
     }
     settings.window.placed = left && top;
     return badLines;
+}
+
+namespace {
+
+// Each line's name and value, as the file would hold them.
+std::map<std::string, std::string> settingValues(const PlayerSettings& settings) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(settingsText(settings));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t equals = line.find(" = ");
+        if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
+        values[line.substr(0, equals)] = line.substr(equals + 3);
+    }
+    return values;
+}
+
+// The setting a line belongs to: all keys are one, the window's lines another.
+std::string settingOf(const std::string& name) {
+    if (name.rfind("key_", 0) == 0) return "key_";
+    if (name.rfind("window_", 0) == 0) return "window_";
+    return name;
+}
+
+}  // namespace
+
+PlayerSettings mergeSettings(const PlayerSettings& onDisk, const PlayerSettings& before, const PlayerSettings& now) {
+    const std::map<std::string, std::string> was = settingValues(before), is = settingValues(now);
+    std::set<std::string> changed;
+    for (const auto* side : {&was, &is})
+        for (const auto& [name, value] : *side) {
+            const auto other = (side == &was ? is : was).find(name);
+            if (other == (side == &was ? is : was).end() || other->second != value) changed.insert(settingOf(name));
+        }
+    std::map<std::string, std::string> merged = settingValues(onDisk);
+    for (auto line = merged.begin(); line != merged.end();)
+        line = changed.count(settingOf(line->first)) ? merged.erase(line) : std::next(line);
+    for (const auto& [name, value] : is)
+        if (changed.count(settingOf(name))) merged[name] = value;
+    std::string text;
+    for (const auto& [name, value] : merged) text += name + " = " + value + "\n";
+    PlayerSettings result;
+    readSettingsText(text, result);
+    return result;
 }

@@ -26,3 +26,9 @@ std::string settingsText(const PlayerSettings& settings);
 // no "name = value" at all) is left out, and its number, counted from 1, is
 // in the list returned.
 std::vector<int> readSettingsText(const std::string& text, PlayerSettings& settings);
+
+// The settings as the file keeps them, `onDisk`, with the settings this game
+// changed from `before` to `now` put over them: another game's choices
+// stand. The keys count as one setting (a key is never bound twice), and so
+// do the window's place and size.
+PlayerSettings mergeSettings(const PlayerSettings& onDisk, const PlayerSettings& before, const PlayerSettings& now);

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 WindowFrame frameOf(const sf::Window& window) {
     WindowFrame frame;
@@ -24,4 +25,20 @@ WindowFrame frameOf(const sf::Window& window) {
     if (data != nullptr) XFree(data);
     XCloseDisplay(display);
     return frame;
+}
+
+void keepWindowAtLeast(const sf::Window& window, sf::Vector2u smallest) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    XSizeHints* hints = XAllocSizeHints();
+    long given = 0;
+    if (hints != nullptr) {
+        if (!XGetWMNormalHints(display, window.getSystemHandle(), hints, &given)) hints->flags = 0;
+        hints->flags |= PMinSize;
+        hints->min_width = static_cast<int>(smallest.x);
+        hints->min_height = static_cast<int>(smallest.y);
+        XSetWMNormalHints(display, window.getSystemHandle(), hints);
+        XFree(hints);
+    }
+    XCloseDisplay(display);  // sends the request
 }

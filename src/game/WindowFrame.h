@@ -11,3 +11,7 @@ struct WindowFrame {
 // The frame the window manager has put around `window` (_NET_FRAME_EXTENTS),
 // or none when it says nothing.
 WindowFrame frameOf(const sf::Window& window);
+
+// Asks the window manager never to make `window` smaller than `smallest`
+// (WM_NORMAL_HINTS' least size), keeping the other hints SFML gave.
+void keepWindowAtLeast(const sf::Window& window, sf::Vector2u smallest);

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/GameReport.h"
 #include "main/ExitStatus.h"
+#include "main/WaitingGames.h"
 #include "session/SessionRecorder.h"
 #include "main/ReplayedGame.h"
 #include "session/SessionReplay.h"
@@ -36,9 +37,9 @@ void saveShots(Game& game, const CommandLineOptions& options, const long& frame)
 // Says once that the recording stopped; the game plays on.
 void tellWhenStopped(const SessionRecorder& recorder, const std::string& path, bool& told) {
     if (told || recorder.stopReason().empty()) return;
-    complain(path, "the recording stopped at " + recorder.stopReason() +
-                       "; the game plays on, the file keeps the frames before (exit status " +
-                       std::to_string(ExitStatus::RecordingStopped) + ")");
+    complain(path, "the recording stopped at " + recorder.stopReason() + "; the game plays on, " +
+                       (recorder.fileRemoved() ? "the session is lost" : "the file keeps the frames before") +
+                       " (exit status " + std::to_string(ExitStatus::RecordingStopped) + ")");
     told = true;
 }
 
@@ -60,7 +61,7 @@ void printState(const Game& game, long frame) {
 
 }  // namespace
 
-int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerFiles files) {
+int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerFiles files, WaitingGames& waiting) {
     const PlayerSettings kept = files.loadSettings();
     SessionHeader header;
     // A real game: it starts from the player's settings and keys, and the session holds them.
@@ -96,6 +97,7 @@ int recordSession(const CommandLineOptions& options, AssetStore& assets, PlayerF
         game.step();
         recorder.endFrame();
         tellWhenStopped(recorder, options.recordFile, told);
+        waiting.afterFrame();
     }
     recorder.finish();
     tellWhenStopped(recorder, options.recordFile, told);

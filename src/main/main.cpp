@@ -15,6 +15,7 @@
 #include "main/ExitStatus.h"
 #include "main/SessionRun.h"
 #include "main/StopSignals.h"
+#include "main/WaitingGames.h"
 #include "base/SoundDevice.h"
 
 #ifdef _WIN32
@@ -63,8 +64,9 @@ int main(int argc, char** argv) {
     if (!unseen && !display.open()) return ExitStatus::NoDisplay;
     // Every picture and sound, decoded once and shared; it outlives the game.
     AssetStore assets(!unseen && soundDeviceOpens(), !unseen);
-    if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
+    WaitingGames waiting(files);
+    if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files), waiting);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     GameSeams seams;
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     int signal = 0;
     while (game.isOpen()) {
         game.step();
+        waiting.afterFrame();
         if (signal == 0 && (signal = stopSignals->taken()) != 0) game.leave();
     }
     return signal == 0 ? ExitStatus::Ok : ExitStatus::EndedBySignal + signal;

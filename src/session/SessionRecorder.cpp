@@ -134,7 +134,8 @@ std::function<sf::Time()> SessionRecorder::clock(std::function<sf::Time()> sourc
 GameInput SessionRecorder::input(GameInput source) {
     GameInput recorded;
     recorded.pollEvent = [this, poll = source.pollEvent](sf::Event& event) {
-        if (!poll(event)) {
+        const bool full = phase.load() == Open && items >= kItemsBeforeEventsWait;
+        if (full || !poll(event)) {
             SessionItem none;
             none.kind = SessionItem::NoEvent;
             add(none);
@@ -216,6 +217,11 @@ void SessionRecorder::cutBack(uint64_t size) {
 void SessionRecorder::endFrame() {
     const uint64_t number = frames++;
     if (phase.load() != Open) return;
+    struct stat status {};
+    if (regularFile && ::fstat(fd, &status) == 0 && status.st_nlink == 0) {
+        abandon(number);
+        return;
+    }
     recordStart = written;
     if (!enter(Open, WritingFrame)) return;
     const std::size_t size = filled.load();
@@ -254,6 +260,15 @@ void SessionRecorder::stop(uint64_t frameNumber, StopCause cause, int error) {
     const std::string mark = sessionBytes::stop(frameNumber, cause);
     if (!writeAt(written, mark.data(), mark.size())) cutBack(written);
     enter(Ending, Closed);
+    releaseDeath();
+    ::close(fd);
+    fd = -1;
+}
+
+void SessionRecorder::abandon(uint64_t frameNumber) {
+    if (!enter(Open, Closed)) return;
+    stopped = "frame " + std::to_string(frameNumber) + ": the file was removed (or its folder) while recording";
+    removed = true;
     releaseDeath();
     ::close(fd);
     fd = -1;

@@ -33,9 +33,17 @@ public:
     bool open(const std::string& path, const SessionHeader& header, std::string& error);
     // What `source` reads (the real clock in play), recorded as the game reads it.
     std::function<sf::Time()> clock(std::function<sf::Time()> source);
-    // What `source` answers (the window and keyboard in play), recorded as the game takes it.
+    // What `source` answers (the window and keyboard in play), recorded as the
+    // game takes it. A frame that nears kMostItemsPerFrame items (a stalled
+    // display delivering minutes of key repeats at once) is told "no more
+    // events": the rest wait in the window's queue for the next frames, and
+    // the game sees exactly what the session holds.
     GameInput input(GameInput source);
-    // Writes the frame taken so far.
+    // The items a frame may take before its events are held back: room for
+    // the questions the game asks after its last event.
+    static constexpr std::size_t kItemsBeforeEventsWait = kMostItemsPerFrame - 1000;
+    // Writes the frame taken so far. A file removed while it is recorded (its
+    // folder deleted) stops the recording: nothing more could ever be read.
     void endFrame();
     // Writes the end mark and closes the file.
     void finish();
@@ -45,6 +53,8 @@ public:
     // empty while it goes on. The file then holds the frames written before
     // and, when there was room for it, a stop mark saying why: a session cut short.
     const std::string& stopReason() const { return stopped; }
+    // Whether it stopped because its file was removed: the session is lost.
+    bool fileRemoved() const { return removed; }
 
     // Writes the unfinished frame, as far as its items are whole, and stops
     // the recording; safe in a signal handler, wherever the game was.
@@ -86,6 +96,8 @@ private:
     // Stops the recording at frame `frameNumber`: the file cut back to its
     // whole records, then the stop mark when it fits.
     void stop(uint64_t frameNumber, StopCause cause, int error);
+    // Stops writing to a file that is no longer on the disk.
+    void abandon(uint64_t frameNumber);
     void catchDeath();
     void releaseDeath();
 
@@ -103,6 +115,7 @@ private:
     int64_t lastMicros = 0;
     uint64_t frames = 0;
     std::string stopped;
+    bool removed = false;
     pthread_t recordingThread{};
     struct sigaction previous[kFatalSignalCount + 1] = {};  // the fatal signals', then SIGXFSZ's
     bool caught[kFatalSignalCount] = {};

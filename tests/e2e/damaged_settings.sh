@@ -87,7 +87,8 @@ if mount -t tmpfs -o size=4k tmpfs "$folder" 2>/dev/null; then
   change_volume
   kill -0 "$pid" 2>/dev/null || fail "the game ended on a write that failed"
   [ "$(cat "$settings")" = "damage = 3" ] || fail "the old file is not whole: $(cat "$settings")"
-  [ "$(ls "$folder")" = settings ] || fail "a temporary file was left: $(ls "$folder")"
+  # settings.lock: taken while the file is read again and written.
+  [ "$(ls "$folder" | grep -vx settings.lock)" = settings ] || fail "a temporary file was left: $(ls "$folder")"
   said "$work/err" | grep -q "^zorbelline: $settings: cannot be written" || fail "no line naming the file: $(said "$work/err")"
   [ "$(said "$work/err" | wc -l)" -eq 1 ] || fail "more than one line: $(said "$work/err")"
   "$xclose" "$win"

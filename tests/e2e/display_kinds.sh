@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game on displays other than the usual 24-bit one, each a fresh Xvfb:
-# on a 16-bit display (as VNC and remote desktops often give) it plays; on an
+# on a 16-bit display (as VNC and remote desktops often give) it plays, and
+# opens at a kept place; on an
 # 8-bit one it says in one line that it cannot and ends with status 1; and
 # when the X server dies under it, its own line comes first and it ends with
 # status 1. KEEP_SHOTS=FOLDER keeps the 16-bit screenshot of play.
@@ -51,6 +52,15 @@ hold_for w 8
 shot8 "$win" "$scratch/play16.png" || fail "16-bit display: no screenshot"
 [ "$(count "$scratch/play16.png" 0 0 640 384 '#000000')" -lt 200000 ] || fail "16-bit display: the city is not drawn"
 [ -n "${KEEP_SHOTS:-}" ] && cp "$scratch/play16.png" "$KEEP_SHOTS/depth16-play.png"
+kill "$pid"
+wait_exit "$pid"
+# A window at a kept place (made by another call than the first window's) takes the display's depth too.
+settings=$HOME/.config/zorbelline/settings
+mkdir -p "$(dirname "$settings")"
+printf 'window_left = 40\nwindow_top = 30\n' >"$settings"
+launch "$scratch/err16placed"
+win=$(wait_window "$pid") || fail "16-bit display, kept place: no window ($(cat "$scratch/err16placed"))"
+wait_frames 5 || fail "16-bit display, kept place: no frames ($(cat "$scratch/err16placed"))"
 kill "$pid"
 wait_exit "$pid"
 kill "$server"

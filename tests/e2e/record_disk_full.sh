@@ -6,6 +6,7 @@
 # The full disk is a tmpfs of one 4 KiB page when this machine lets us mount
 # one (root); the file size limit is tried everywhere, with SIGXFSZ left as
 # the shell has it (it would end the game, were the game not ready for it).
+# A recording whose folder is deleted while it records ends the same way.
 set -u
 binary=$1 run_dir=$2 xclose=$3
 . "$(dirname "$0")/lib.bash"
@@ -68,3 +69,25 @@ if mount -t tmpfs -o size=4k tmpfs "$disk" 2>/dev/null; then
 else
   echo "no tmpfs can be mounted here: the full disk is not tried"
 fi
+
+# The recording's folder deleted while it records: one line, and status 4.
+mkdir "$scratch/gone"
+launch "$scratch/gone-err" --record "$scratch/gone/s.session"
+win=$(wait_window "$pid") || fail "removed: no window titled Zorbelline: $(cat "$scratch/gone-err")"
+wait_frames 3 || fail "removed: the game showed no frames"
+rm -rf "$scratch/gone"
+deadline=$((SECONDS + hang_limit))
+until grep -q "recording stopped" "$scratch/gone-err"; do
+  kill -0 "$pid" 2>/dev/null || fail "removed: the game ended: $(cat "$scratch/gone-err")"
+  [ "$SECONDS" -lt "$deadline" ] || fail "removed: no word that the recording stopped"
+  sleep 0.1
+done
+"$xclose" "$win"
+wait_exit "$pid" 60
+code=$?
+grep -v 'vertical sync\|alc_cleanup' "$scratch/gone-err" >"$scratch/lines"
+cat "$scratch/lines"
+[ "$code" -eq 4 ] || fail "removed: exit status $code, not 4"
+[ "$(wc -l <"$scratch/lines")" -eq 1 ] || fail "removed: not one line on the error stream"
+grep -q "^zorbelline: $scratch/gone/s.session: the recording stopped at frame [0-9]*: the file was removed" "$scratch/lines" ||
+  fail "removed: the line does not say the file was removed"

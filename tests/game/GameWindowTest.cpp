@@ -21,6 +21,8 @@ TEST(KeptOnScreen, MovedAndShrunkJustEnough) {
         {{900, 700}, {640, 480}, {640, 544}, {640, 480}},     // off the bottom right: the HUD shows
         {{10, 10}, {2000, 500}, {0, 10}, {1280, 500}},        // wider than the screen
         {{0, 600}, {1280, 1024}, {0, 0}, {1280, 1024}},       // the whole screen
+        {{-32, -32}, {1344, 1056}, {0, 0}, {1280, 1024}},     // closed while maximised: as large, on screen
+        {{5, 6}, {1, 1}, {5, 6}, {320, 240}},                 // too small to play in: raised
     };
     for (const PlaceCase& c : cases) {
         WindowPlace place;
@@ -51,6 +53,25 @@ TEST(KeptOnScreen, CountsTheWindowManagersFrame) {
         EXPECT_EQ(kept.position, c.keptPosition) << c.position.x << "," << c.position.y;
         EXPECT_EQ(kept.size, c.keptSize) << c.position.x << "," << c.position.y;
     }
+}
+
+TEST(WindowPlacedByCompositor, UnderWaylandOnly) {
+    const struct {
+        const char* waylandDisplay;
+        const char* sessionType;
+        bool compositor;
+    } cases[] = {
+        {nullptr, nullptr, false}, {"wayland-0", nullptr, true}, {"", "x11", false},
+        {nullptr, "wayland", true}, {nullptr, "tty", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowPlacedByCompositor([&c](const char* name) {
+                      return std::string(name) == "WAYLAND_DISPLAY" ? c.waylandDisplay
+                             : std::string(name) == "XDG_SESSION_TYPE" ? c.sessionType
+                                                                        : nullptr;
+                  }),
+                  c.compositor)
+            << (c.waylandDisplay ? c.waylandDisplay : "-") << " " << (c.sessionType ? c.sessionType : "-");
 }
 
 class GameWindow : public GameDriver {

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "session/SessionRecorder.h"
+#include "session/SessionReplay.h"
 
 namespace {
 
@@ -181,6 +182,65 @@ TEST(SessionRecorder, AFrameTooFullStopsTheRecordingWithTheFramesBefore) {
     ASSERT_TRUE(loadSession(path, session, error)) << error;
     EXPECT_EQ(session.frames.size(), 2u);
     EXPECT_TRUE(session.stopMark);
+}
+
+// A display that stalled delivers minutes of key repeats in one frame: the
+// recording takes them over as many frames as it needs, never stops, and the
+// replay hands the game exactly what it saw.
+TEST(SessionRecorder, AStalledDisplaysFloodIsSpreadOverFramesAndReplaysExactly) {
+    constexpr int kEvents = 20000;
+    constexpr int kQuestionsPerEvent = 12;  // as the game asks about the keyboard for each key press
+    // Plays frames until every event was taken; each event's key code is its number's lowest bits.
+    auto game = [](GameInput& input, const std::function<void()>& endFrame, std::vector<int>& seen) {
+        for (int frame = 0; frame < 1000 && seen.size() < static_cast<std::size_t>(kEvents); ++frame) {
+            sf::Event event;
+            while (input.pollEvent(event)) {
+                seen.push_back(event.key.code);
+                for (int question = 0; question < kQuestionsPerEvent; ++question)
+                    input.isKeyPressed(static_cast<sf::Keyboard::Key>(question));
+            }
+            for (int question = 0; question < 40; ++question) input.isKeyPressed(sf::Keyboard::A);
+            endFrame();
+        }
+    };
+    const std::string path = scratch("recorder-flood.session");
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.open(path, SessionHeader(), error)) << error;
+    int delivered = 0;
+    GameInput flood;
+    flood.pollEvent = [&delivered](sf::Event& event) {
+        if (delivered == kEvents) return false;
+        event = sf::Event();
+        event.type = sf::Event::KeyPressed;
+        event.key.code = static_cast<sf::Keyboard::Key>(delivered++ % sf::Keyboard::KeyCount);
+        return true;
+    };
+    flood.isKeyPressed = [](sf::Keyboard::Key key) { return key % 3 == 0; };
+    GameInput recorded = recorder.input(flood);
+    std::vector<int> played;
+    game(recorded, [&recorder] { recorder.endFrame(); }, played);
+    recorder.finish();
+    EXPECT_EQ(recorder.stopReason(), "");
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(kEvents));
+
+    RecordedSession session;
+    ASSERT_TRUE(loadSession(path, session, error)) << error;
+    EXPECT_TRUE(session.ended);
+    EXPECT_GT(session.frames.size(), 2u);
+    sf::Window window;  // never opened: has no events of its own
+    SessionReplay replay(session);
+    GameInput replayed = replay.input(window, false);
+    std::vector<int> replayedKeys;
+    std::size_t frame = 0;
+    replay.beginFrame(frame);
+    game(replayed, [&] {
+        replay.endFrame();
+        if (++frame < replay.frameCount()) replay.beginFrame(frame);
+    }, replayedKeys);
+    EXPECT_EQ(replay.stop(), SessionReplay::Stop::None) << replay.stopReason();
+    EXPECT_EQ(frame, replay.frameCount());
+    EXPECT_EQ(replayedKeys, played);
 }
 
 TEST(SessionRecorder, OneGameRecordsAFileAtATime) {
