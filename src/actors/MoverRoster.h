@@ -8,6 +8,7 @@ class CityMap;
 class Player;
 class Hostage;
 class Ant;
+class GuideMarks;
 
 // Who stands in a cell, as MoverRoster::occupantAt answers.
 namespace Occupant {
@@ -47,7 +48,9 @@ public:
     // `outlineHidden`, the parts of the hero, the hostage and the ants near the
     // hero (kOutlinedAntReach) that blocks hide show through them in a flat
     // colour each (kHeroOutline, ...); where nobody is hidden nothing changes.
-    void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false);
+    // The guide's `marks`, when given, lie on their cells under whoever stands
+    // there, hidden by the blocks in front like a mover (outlined with them).
+    void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false, GuideMarks* marks = nullptr);
 };
 
 // True when the mover stands in the cell.

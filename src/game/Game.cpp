@@ -170,7 +170,10 @@ MissionCast Game::missionCast() {
     return {assets, time, city, roster, scent, random, grenade, player, hostage, ants, antStartCells};
 }
 
-void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending); }
+void Game::setUpMission() {
+    ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending);
+    guideMissionStarted();
+}
 
 void Game::intro() {
     pumpEvents(window, input);

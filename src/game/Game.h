@@ -28,6 +28,7 @@
 #include "city/CityMap.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
+#include "game/PlayGuide.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
 #include "overlay/PauseNotice.h"
@@ -131,6 +132,8 @@ protected:
     std::unique_ptr<PauseNotice> pauseNotice;
     MusicTrack music;
     GameClock secondClock;
+    // The guide to the hostage and out of the city; made with the first mission.
+    std::unique_ptr<PlayGuide> guide;
 
     GameInput input;
     std::function<bool()> soundConnected;
@@ -174,6 +177,15 @@ private:
     // After a frame in which F1 was pressed: the card shows over the state the frame ended in.
     void openHelpIfAsked();
     void writeHudValues();
+    // The guide (GameGuide.cpp): on by the settings, under the guided input rule.
+    bool guideOn() const;
+    void guideMissionStarted();
+    // After the movers' moves: the route worked out again where it changed.
+    void guideFrame();
+    // The marks for the city's draw; nullptr where the guide is off.
+    GuideMarks* guideMarks();
+    // Over the city just drawn in the play view.
+    void drawGuideSigns();
     void showMessage(int n);
     // Play resumes after a state that took the key events: the releases it
     // took never reached the hero, so no key counts as held any more.

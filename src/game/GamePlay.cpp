@@ -45,6 +45,7 @@ void Game::playing() {
     hostage.update();
     for (Ant& ant : ants) ant.update();
     scent.decay(ants.front().scentDecayPercent);
+    guideFrame();
 
     if (secondClock.getElapsedTime().asSeconds() >= 1.0f) {
         missionTimer -= 1;
@@ -61,7 +62,8 @@ void Game::playing() {
     window.setView(statusView);
     hud->drawStatus(window);
     window.setView(gameView);
-    roster.draw(city, window, settings.outlines);
+    roster.draw(city, window, settings.outlines, guideMarks());
+    drawGuideSigns();
 
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {

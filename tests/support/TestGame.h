@@ -52,4 +52,5 @@ public:
     using Game::pauseNotice;
     using Game::helpCard;
     using Game::helpReturnState;
+    using Game::guide;
 };
