@@ -42,7 +42,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
-      pad(seams.inputRule == InputRule::Fair) {
+      pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
     settings = keptSettings.game;
@@ -93,8 +93,8 @@ bool Game::start() {
     statusView.setViewport(kStatusViewport);
 
     screens = std::make_unique<MenuScreens>(font, assets, settings);
-    screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
-    screens->scaleAndOutlinesLines = inputRule == InputRule::Fair;
+    screens->controlsActionRows = inputRule >= InputRule::Fair ? Action::Count : Action::ClassicCount;
+    screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
