@@ -1,6 +1,7 @@
 #include "city/HeroRoute.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "base/WrapAround.h"
@@ -12,11 +13,26 @@ namespace {
 // the rows, 3 up the columns (as the movers step).
 constexpr int kAhead[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
-// The city's inner square, and how far beyond it the hero leads a hostage
-// that follows it within a cell.
-constexpr int kInnerLow = 10, kInnerHigh = 138, kLeadBeyond = 2;
-// Near enough to a hostage that follows for it to come on again.
-constexpr int kRejoinReach = 2;
+// The city's inner square: a hostage beyond it is out.
+constexpr int kInnerLow = 10, kInnerHigh = 138;
+// How near (along both axes) the hero comes to a hostage it finds or rejoins.
+constexpr int kNear = 2;
+
+// The eight cells around a cell, by number.
+constexpr int kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+int aroundIndex(int dx, int dy) {
+    for (int i = 0; i < 8; ++i)
+        if (kAround[i][0] == dx && kAround[i][1] == dy) return i;
+    return -1;
+}
+
+// The shorter way from a to b round the wrapping grid.
+int wrappedDifference(int a, int b, int size) {
+    const int d = wrapAround(b - a, size);
+    return d > size / 2 ? d - size : d;
+}
+
+int clampOne(int value) { return std::max(-1, std::min(1, value)); }
 
 }  // namespace
 
@@ -25,8 +41,8 @@ HeroRouteSearch::HeroRouteSearch(const CityMap& city)
       width(static_cast<int>(city.width)),
       height(static_cast<int>(city.height)),
       levels(static_cast<int>(city.levels)) {
-    cameFrom.assign(static_cast<std::size_t>(width) * height * levels * kNodesPerCell, -1);
-    frontier.reserve(cameFrom.size());
+    cameFrom.assign(static_cast<std::size_t>(width) * height * levels * kBeside, -1);
+    frontier.reserve(1 << 16);
 }
 
 bool HeroRouteSearch::standsIn(int x, int y, int level) const {
@@ -40,55 +56,61 @@ sf::Vector3i HeroRouteSearch::landing(int x, int y, int level) const {
     return {x, y, level};
 }
 
+int HeroRouteSearch::hostageStepLevel(int x, int y, int level) const {
+    if (city.kindAt(x, y, level) != TileKind::Block) return landing(x, y, level).z;
+    // A block ahead: the hostage jumps onto it, when nothing is over it.
+    return level + 1 < levels && city.kindAt(x, y, level + 1) != TileKind::Block ? level + 1 : -1;
+}
+
+bool HeroRouteSearch::outOfCity(int x, int y) {
+    return x < kInnerLow || x > kInnerHigh || y < kInnerLow || y > kInnerHigh;
+}
+
 bool HeroRouteSearch::reached(int x, int y, int level, const RouteTarget& target) {
-    if (target.kind == RouteTarget::Rejoin)
-        return std::max(std::abs(x - target.cell.x), std::abs(y - target.cell.y)) <= kRejoinReach;
-    if (target.kind == RouteTarget::Out)
-        return x < kInnerLow - kLeadBeyond || x > kInnerHigh + kLeadBeyond || y < kInnerLow - kLeadBeyond ||
-               y > kInnerHigh + kLeadBeyond;
-    return level == target.cell.z && std::abs(x - target.cell.x) <= 2 && std::abs(y - target.cell.y) <= 2;
+    const bool near = std::abs(x - target.cell.x) <= kNear && std::abs(y - target.cell.y) <= kNear;
+    if (target.kind == RouteTarget::Rejoin) return near;
+    return target.kind == RouteTarget::Hostage && near && level == target.cell.z;
 }
 
 std::vector<RouteCell> HeroRouteSearch::find(const sf::Vector3i& from, const RouteTarget& target) {
     std::vector<RouteCell> route;
     if (from.x < 0 || from.x >= width || from.y < 0 || from.y >= height || !standsIn(from.x, from.y, from.z))
         return route;
-    if (reached(from.x, from.y, from.z, target)) return route;
-    // A hostage that follows cannot cross gaps, and it steps towards the hero
-    // along the longer of the two axes between them: after the hero turns a
-    // corner it walks a lane beside the hero's, offset against the way the
-    // hero came. A route it is led along has no gap, and keeps the hostage's
-    // lane open on the hero's level at every step; its nodes hold the way the
-    // hero goes and the side of the hostage's lane.
     const bool leading = target.kind == RouteTarget::Out;
-
-    frontier.clear();
-    const int start = node(index(from.x, from.y, from.z), kAnyWay, kInLine);
-    cameFrom[start] = start;
-    frontier.push_back(start);
-    int goal = -1;
+    // Where the hostage led out stands beside the hero, as the search keeps it.
+    auto besideOf = [](int dx, int dy, int levels) { return aroundIndex(dx, dy) * 3 + levels + 1; };
+    int startBeside = kAlone;
+    if (leading) {
+        if (outOfCity(target.cell.x, target.cell.y)) return route;
+        int dx = clampOne(wrappedDifference(from.x, target.cell.x, width));
+        const int dy = clampOne(wrappedDifference(from.y, target.cell.y, height));
+        if (dx == 0 && dy == 0) dx = 1;  // in the hero's own cell for a moment
+        startBeside = besideOf(dx, dy, clampOne(target.cell.z - from.z));
+    } else if (reached(from.x, from.y, from.z, target)) {
+        return route;
+    }
     // A waiting hostage stands in the hero's way.
     const int hostageCell = target.kind == RouteTarget::Hostage && target.cell.x >= 0 && target.cell.x < width &&
                                     target.cell.y >= 0 && target.cell.y < height && target.cell.z >= 0 &&
                                     target.cell.z < levels
                                 ? index(target.cell.x, target.cell.y, target.cell.z)
                                 : -1;
+
+    frontier.clear();
+    const int start = node(index(from.x, from.y, from.z), startBeside);
+    cameFrom[start] = start;
+    frontier.push_back(start);
+    int goal = -1;
     for (std::size_t next = 0; next < frontier.size() && goal < 0; ++next) {
-        const int from = frontier[next];
-        const int cell = from / kNodesPerCell, way = from / kSides % kWays, side = from % kSides;
+        const int here = frontier[next];
+        const int cell = here / kBeside, beside = here % kBeside;
         const int x = cell % width, y = cell / width % height, level = cell / (width * height);
+        const int* hostageAt = kAround[beside / 3];
+        const int hostageLevel = level + beside % 3 - 1;
         for (int go = 0; go < 4 && goal < 0; ++go) {
             const int* step = kAhead[go];
-            // Where the hostage walks after this step: in line, or in the lane beside.
-            int lane = kInLine;
-            if (leading && way != kAnyWay) {
-                if (go == (way + 2) % 4) continue;  // never back into the hostage
-                if (go == way) lane = side;
-                else lane = kAhead[(go + 1) % 4][0] == -kAhead[way][0] && kAhead[(go + 1) % 4][1] == -kAhead[way][1]
-                                ? kLeftLane
-                                : kRightLane;
-            }
-            // The hero's step: onto the next level up, along, or down (over a one-cell gap too).
+            if (leading && step[0] == hostageAt[0] && step[1] == hostageAt[1]) continue;  // the hostage is there
+            // The hero's step: onto the next level up, along, or down (over a one-cell gap too, alone).
             sf::Vector3i ends[2];
             int endCount = 0;
             const int ax = wrapAround(x + step[0], width), ay = wrapAround(y + step[1], height);
@@ -104,19 +126,36 @@ std::vector<RouteCell> HeroRouteSearch::find(const sf::Vector3i& from, const Rou
             }
             for (int e = 0; e < endCount; ++e) {
                 const sf::Vector3i& end = ends[e];
-                if (lane != kInLine) {
-                    // The hostage steps into the lane beside the hero's cell as it leaves it,
-                    // and must end on the level the hero ends on.
-                    const int* aside = kAhead[(go + (lane == kLeftLane ? 1 : 3)) % 4];
-                    const int lx = wrapAround(x + aside[0], width), ly = wrapAround(y + aside[1], height);
-                    if (hostageStepLevel(lx, ly, level) != end.z) continue;
-                }
                 const int endCell = index(end.x, end.y, end.z);
-                const int to = node(endCell, leading ? go : kAnyWay, lane);
-                if (cameFrom[to] >= 0 || endCell == hostageCell) continue;
-                cameFrom[to] = from;
+                if (endCell == hostageCell) continue;
+                int endBeside = kAlone;
+                bool out = false;
+                if (leading) {
+                    // The hostage's answer: a step along the longer axis towards
+                    // the hero once it is two cells away (truncated distance).
+                    int ox = hostageAt[0], oy = hostageAt[1], oLevel = hostageLevel;
+                    const int rx = step[0] - ox, ry = step[1] - oy;
+                    if (static_cast<int>(std::sqrt(static_cast<double>(rx * rx + ry * ry))) >= 2) {
+                        const int mx = std::abs(rx) < std::abs(ry) ? 0 : clampOne(rx);
+                        const int my = std::abs(rx) < std::abs(ry) ? clampOne(ry) : 0;
+                        oLevel = hostageStepLevel(wrapAround(x + ox + mx, width), wrapAround(y + oy + my, height),
+                                                  hostageLevel);
+                        if (oLevel < 1) continue;
+                        ox += mx;
+                        oy += my;
+                    }
+                    const int nx = ox - step[0], ny = oy - step[1];
+                    if (std::abs(nx) > 1 || std::abs(ny) > 1 || (nx == 0 && ny == 0) ||
+                        std::abs(oLevel - end.z) > 1)
+                        continue;
+                    endBeside = besideOf(nx, ny, oLevel - end.z);
+                    out = outOfCity(wrapAround(end.x + nx, width), wrapAround(end.y + ny, height));
+                }
+                const int to = node(endCell, endBeside);
+                if (cameFrom[to] >= 0) continue;
+                cameFrom[to] = here;
                 frontier.push_back(to);
-                if (reached(end.x, end.y, end.z, target)) {
+                if (leading ? out : reached(end.x, end.y, end.z, target)) {
                     goal = to;
                     break;
                 }
@@ -125,8 +164,8 @@ std::vector<RouteCell> HeroRouteSearch::find(const sf::Vector3i& from, const Rou
     }
     if (goal >= 0) {
         for (int at = goal; at != start; at = cameFrom[at]) {
-            const int cell = at / kNodesPerCell;
-            const int before = cameFrom[at] / kNodesPerCell / (width * height);
+            const int cell = at / kBeside;
+            const int before = cameFrom[at] / kBeside / (width * height);
             route.push_back({cell % width, cell / width % height, cell / (width * height),
                              cell / (width * height) > before});
         }
@@ -134,10 +173,4 @@ std::vector<RouteCell> HeroRouteSearch::find(const sf::Vector3i& from, const Rou
     }
     for (int at : frontier) cameFrom[at] = -1;
     return route;
-}
-
-int HeroRouteSearch::hostageStepLevel(int x, int y, int level) const {
-    if (city.kindAt(x, y, level) != TileKind::Block) return landing(x, y, level).z;
-    // A block ahead: the hostage jumps onto it, when nothing is over it.
-    return level + 1 < levels && city.kindAt(x, y, level + 1) != TileKind::Block ? level + 1 : -1;
 }

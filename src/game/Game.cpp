@@ -95,6 +95,7 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font, assets, settings);
     screens->controlsActionRows = inputRule >= InputRule::Fair ? Action::Count : Action::ClassicCount;
     screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
+    screens->guideOption = inputRule >= InputRule::Guided;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);

@@ -15,6 +15,8 @@ namespace {
 constexpr int kGateX = 62, kGateY = 137, kGateOutward = 2;
 // A hero this near the gate's middle stands in it: the way out is what counts.
 constexpr int kInGate = 7;
+// How many frames the hero waits for a hostage that does not come on.
+constexpr int kLongestWait = 20;
 // A hostage that follows this far behind is led back to (it stops beyond 7).
 constexpr int kLeftBehind = 5;
 // The way each facing points on the screen.
@@ -48,7 +50,9 @@ void PlayGuide::update(const CityMap& city, const Player& hero, const Hostage& h
         wanted.kind = RouteTarget::Rejoin;
         wanted.cell = {hostage.x, hostage.y, hostage.level};
     } else {
+        // Led out: where the hostage stands now shapes the way.
         wanted.kind = RouteTarget::Out;
+        wanted.cell = {hostage.x, hostage.y, hostage.level};
     }
     // The route starts where the hero stands on solid ground; in the air (a
     // jump, a fall, a step over a gap) it keeps the cell it last stood in.
@@ -62,11 +66,19 @@ void PlayGuide::update(const CityMap& city, const Player& hero, const Hostage& h
     view = city.currentView;
     haveTarget = anyTarget;
     goal = wanted;
-    if (!changed) return;
-    path = anyTarget ? search.find(from, goal) : std::vector<RouteCell>();
-    searchCount += 1;
+    if (changed) {
+        path = anyTarget ? search.find(from, goal) : std::vector<RouteCell>();
+        searchCount += 1;
+    }
+    // Leading, the hero waits while the hostage catches up (it steps on
+    // while two cells away or more), unless it has stood still a while.
+    const sf::Vector3i hostageCell(hostage.x, hostage.y, hostage.level);
+    const bool behind = goal.kind == RouteTarget::Out && truncatedDistance(hostage.x - hero.x, hostage.y - hero.y) >= 2;
+    stillFrames = behind && hostageCell == lastHostageCell ? stillFrames + 1 : 0;
+    lastHostageCell = hostageCell;
+    waiting = behind && stillFrames < kLongestWait;
     cellMarks.marks.clear();
-    for (std::size_t i = 0; i < path.size() && i < GuideMarks::kMost; ++i)
+    for (std::size_t i = 0; !waiting && i < path.size() && i < GuideMarks::kMost; ++i)
         cellMarks.marks.push_back({path[i].x, path[i].y, path[i].level, path[i].jump});
 }
 
@@ -88,16 +100,27 @@ int PlayGuide::gateWay(const CityMap& city, const Player& hero, std::string& scr
 void PlayGuide::drawSigns(sf::RenderTarget& target, const CityMap& city, const Player& hero, const Hostage& hostage) {
     const sf::View& view = target.getView();
     const sf::FloatRect seen(view.getCenter() - view.getSize() / 2.f, view.getSize());
+    // The route walked on from the hero's cell without wrapping round the
+    // grid: where a mark would lie if the world went on. The first mark whose
+    // cell is out of sight gets the arrow, on the way to where it would lie.
+    const float cell = static_cast<float>(city.cellSize);
+    const int w = static_cast<int>(city.width), h = static_cast<int>(city.height);
+    sf::Vector3i at = from;
+    sf::Vector2f onward = faceCentre(city, from.x, from.y, from.z);
     for (const GuideMarks::Mark& mark : cellMarks.marks) {
-        const sf::Vector2f at = faceCentre(city, mark.x, mark.y, mark.level);
-        if (!seen.contains(at)) {
-            signs.drawEdgeArrow(target, at);
+        const int dx = wrappedDifference(at.x, mark.x, w), dy = wrappedDifference(at.y, mark.y, h);
+        onward += sf::Vector2f(cell * static_cast<float>(dx - dy),
+                               cell * static_cast<float>(dx + dy) / 2.f - cell * static_cast<float>(mark.level - at.z));
+        at = {mark.x, mark.y, mark.level};
+        if (!seen.contains(faceCentre(city, mark.x, mark.y, mark.level))) {
+            signs.drawEdgeArrow(target, onward);
             break;
         }
     }
-    if (hostage.state == HostageState::Waiting) {
-        const sf::Vector2f head = hero.sprite.getPosition() + sf::Vector2f(static_cast<float>(city.cellSize), -440.f);
-        signs.drawHeight(target, head, hostage.level - from.z);
+    if (hostage.state == HostageState::Waiting || waiting) {
+        const sf::Vector2f head = hero.sprite.getPosition() + sf::Vector2f(static_cast<float>(city.cellSize), -820.f);
+        if (waiting) signs.drawWords(target, head, "WAIT");
+        else signs.drawHeight(target, head, hostage.level - from.z);
     }
     if (gateLineShowing()) {
         std::string screenWay;

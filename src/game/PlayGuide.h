@@ -44,6 +44,8 @@ public:
     // right) and on the screen, in the city as shown.
     static int gateWay(const CityMap& city, const Player& hero, std::string& screenWay);
     bool gateLineShowing() const { return framesOfMission < kGateLineFrames; }
+    // Leading, the marks wait (and "WAIT" shows) while the hostage catches up.
+    bool waitingForHostage() const { return waiting; }
 
 private:
     HeroRouteSearch search;
@@ -55,5 +57,9 @@ private:
     int view = -1;
     bool haveTarget = false;
     int searchCount = 0;
+    // Leading: the hero waits for the hostage to catch up.
+    bool waiting = false;
+    int stillFrames = 0;
+    sf::Vector3i lastHostageCell;
     int framesOfMission = 0;
 };

@@ -60,6 +60,10 @@ void GuideSigns::drawHeight(sf::RenderTarget& target, sf::Vector2f at, int level
     drawBoxed(target, heightWords(levelsUp), at);
 }
 
+void GuideSigns::drawWords(sf::RenderTarget& target, sf::Vector2f at, const std::string& words) {
+    drawBoxed(target, words, at);
+}
+
 void GuideSigns::drawGateLine(sf::RenderTarget& target, const std::string& line, const std::string& screenWay) {
     const sf::View& view = target.getView();
     const float top = view.getCenter().y - view.getSize().y / 2.f;
@@ -76,7 +80,7 @@ void GuideSigns::drawEdgeArrow(sf::RenderTarget& target, sf::Vector2f towards) {
     // Where the way meets the view's rim, kept a little inside it.
     const float halfW = view.getSize().x / 2.f - 16.f * scale, halfH = view.getSize().y / 2.f - 16.f * scale;
     const float reach = std::min(way.x != 0.f ? halfW / std::abs(way.x) : 1e9f, way.y != 0.f ? halfH / std::abs(way.y) : 1e9f);
-    arrow.setPosition(centre + way * std::min(reach, 1.f));
+    arrow.setPosition(centre + way * reach);
     arrow.setRotation(std::atan2(way.y, way.x) * 180.f / 3.14159265f);
     target.draw(arrow);
 }

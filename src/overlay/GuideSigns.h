@@ -15,13 +15,14 @@ public:
 
     // "3 UP", "SAME LEVEL", "1 DOWN": the hostage `levelsUp` levels above the hero.
     static std::string heightWords(int levelsUp);
-    // The line about the gate: its way as the hero faces and as the view shows it.
-    // `ahead` the way to the gate (0 ahead, 1 left, 2 behind, 3 right), `screenWords`
-    // the way on the screen ("DOWN LEFT", ...).
+    // The line about the gate: `ahead` its way as the hero faces (0 ahead,
+    // 1 left, 2 behind, 3 right).
     static std::string gateLine(int ahead);
 
-    // The words centred above `at` (the hero's head).
+    // The words centred below `at` (above the hero's head).
     void drawHeight(sf::RenderTarget& target, sf::Vector2f at, int levelsUp);
+    // Other words in the same place ("WAIT").
+    void drawWords(sf::RenderTarget& target, sf::Vector2f at, const std::string& words);
     // The line about the gate and its way on the screen, in the upper part of the view.
     void drawGateLine(sf::RenderTarget& target, const std::string& line, const std::string& screenWay);
     // An arrow just inside the view's edge, on the way from the view's centre

@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 
 #include "GameDriver.h"
 #include "QuietMissions.h"
-#include "base/WrapAround.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
+#include "support/GuideFollower.h"
 #include "support/ScriptedInput.h"
 #include "support/TestGame.h"
 
@@ -22,22 +21,12 @@ namespace {
 constexpr int kFrameMs = 100;  // ten frames a second, as the game plays
 constexpr int kGames = 4;      // the spots shared out over games the runner can run side by side
 
-// The facing that steps from (x, y) towards (tx, ty) on a straight line, round the wrapping grid.
-int facingTowards(int x, int y, int tx, int ty) {
-    auto difference = [](int a, int b) {
-        const int d = wrapAround(b - a, 148);
-        return d > 74 ? d - 148 : d;
-    };
-    const int dx = difference(x, tx), dy = difference(y, ty);
-    if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? 3 : 1;
-    return dy > 0 ? 2 : 0;
-}
-
 class GuideLeads : public ::testing::TestWithParam<int> {
 protected:
     ScriptedInput keys;
     sf::Time now;
     std::unique_ptr<TestGame> game;
+    GuideFollower follower{keys};
 
     void SetUp() override {
         GameSeams seams = testSeams(now, 9);
@@ -45,6 +34,8 @@ protected:
         game = std::make_unique<TestGame>(testAssets(), keys.input(), seams);
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);
+        // Nothing here looks at the picture: a small window keeps the drawing cheap.
+        game->window.setSize({64, 48});
         ASSERT_TRUE(game->settings.guide);
     }
 
@@ -53,47 +44,10 @@ protected:
         now += sf::milliseconds(kFrameMs);
         game->step();
     }
-    void hold(sf::Keyboard::Key key, bool down) {
-        if (down == (keys.held.count(key) > 0)) return;
-        if (down) keys.press(key);
-        else keys.release(key);
-    }
-    void letGoOfAll() {
-        const std::set<int> held = keys.held;
-        for (int key : held) keys.release(static_cast<sf::Keyboard::Key>(key));
-    }
-
-    // The player's choice for the next frame: what the guide marks next, and
-    // the hero as the screen shows it.
+    // The player's choice for the next frame: what the guide marks next.
     void chooseKeys() {
-        KeyBindings& bound = game->bindings;
-        const sf::Keyboard::Key forward = bound.keyOf(Action::Forward), jump = bound.keyOf(Action::Jump);
-        const sf::Keyboard::Key left = bound.keyOf(Action::Left), right = bound.keyOf(Action::Right);
-        hold(left, false);
-        hold(right, false);
-        const Player& hero = game->player;
-        const std::vector<GuideMarks::Mark>& marks = game->guide->marks().marks;
-        if (game->gameState != GameState::Playing || marks.empty()) {
-            letGoOfAll();
-            return;
-        }
-        const GuideMarks::Mark& next = marks.front();
-        if (hero.x == next.x && hero.y == next.y) {
-            // Over the marked cell: let go, and the hero lands on it.
-            hold(forward, false);
-            hold(jump, false);
-            return;
-        }
-        if (hero.state != PlayerState::Standing) return;  // a move under way keeps its keys
-        const int wanted = facingTowards(hero.x, hero.y, next.x, next.y);
-        if (hero.facing != wanted) {
-            hold(forward, false);
-            hold(jump, false);
-            hold((wanted - hero.facing + 4) % 4 == 1 ? left : right, true);
-            return;
-        }
-        hold(forward, true);
-        hold(jump, next.jump);
+        if (game->gameState != GameState::Playing) return follower.letGoOfAll();
+        follower.chooseKeys(game->guide->marks().marks, game->player, game->bindings);
     }
 };
 
@@ -130,7 +84,7 @@ TEST_P(GuideLeads, APlayerFollowingOnlyTheGuideRescuesTheHostageFromEverySpot) {
             ++frames;
             if (foundAt < 0 && game->gameState == GameState::HostageFound) foundAt = frames;
         }
-        letGoOfAll();
+        follower.letGoOfAll();
         ASSERT_EQ(game->gameState, GameState::Rescued)
             << "hero at (" << game->player.x << ", " << game->player.y << ", " << game->player.level
             << "), hostage at (" << game->hostage.x << ", " << game->hostage.y << ", " << game->hostage.level

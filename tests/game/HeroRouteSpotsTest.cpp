@@ -75,10 +75,11 @@ TEST(HeroRouteSpots, TheRealHeroWalksTheRouteToEveryHostageSpot) {
         hero.update();
         EXPECT_EQ(hostage.state, HostageState::Following);
     }
-    // And out: from inside the gate, through it to two cells beyond the city's inner square.
-    const std::vector<RouteCell> out = search.find({62, 130, 1}, {RouteTarget::Out, {}});
-    ASSERT_EQ(out.size(), 11u);
-    EXPECT_EQ(sf::Vector3i(out.back().x, out.back().y, out.back().level), sf::Vector3i(62, 141, 1));
+    // And out: from inside the gate with the hostage just behind, through the
+    // gate until the hostage following one cell behind is beyond the inner square.
+    const std::vector<RouteCell> out = search.find({62, 130, 1}, {RouteTarget::Out, {62, 129, 1}});
+    ASSERT_EQ(out.size(), 10u);
+    EXPECT_EQ(sf::Vector3i(out.back().x, out.back().y, out.back().level), sf::Vector3i(62, 140, 1));
 }
 
 }  // namespace
