@@ -107,7 +107,16 @@ std::vector<RouteCell> HeroRouteSearch::find(const sf::Vector3i& from, const Rou
         const int x = cell % width, y = cell / width % height, level = cell / (width * height);
         const int* hostageAt = kAround[beside / 3];
         const int hostageLevel = level + beside % 3 - 1;
-        for (int go = 0; go < 4 && goal < 0; ++go) {
+        // On in the way it came first: of the shortest routes, one that turns less.
+        int came = 0;
+        if (here != start) {
+            const int before = cameFrom[here] / kBeside;
+            const int dx = wrappedDifference(before % width, x, width), dy = wrappedDifference(before / width % height, y, height);
+            for (int way = 0; way < 4; ++way)
+                if (kAhead[way][0] == clampOne(dx) && kAhead[way][1] == clampOne(dy)) came = way;
+        }
+        for (int turn = 0; turn < 4 && goal < 0; ++turn) {
+            const int go = (came + turn) % 4;
             const int* step = kAhead[go];
             if (leading && step[0] == hostageAt[0] && step[1] == hostageAt[1]) continue;  // the hostage is there
             // The hero's step: onto the next level up, along, or down (over a one-cell gap too, alone).

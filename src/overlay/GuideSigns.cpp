@@ -19,11 +19,11 @@ GuideSigns::GuideSigns(const sf::Font& font, float scale) : font(font), scale(sc
     box.setFillColor(kBoxColour);
     box.setOutlineColor(kGuideColour);
     box.setOutlineThickness(scale);
-    // An arrow pointing along +x, its tip at the origin: 22 x 24 pixels.
+    // An arrow pointing along +x, its tip at the origin: 33 x 36 pixels.
     arrow.setPointCount(7);
     const sf::Vector2f points[7] = {{0.f, 0.f},    {-12.f, -12.f}, {-12.f, -5.f}, {-22.f, -5.f},
                                     {-22.f, 5.f},  {-12.f, 5.f},   {-12.f, 12.f}};
-    for (std::size_t i = 0; i < 7; ++i) arrow.setPoint(i, points[i] * scale);
+    for (std::size_t i = 0; i < 7; ++i) arrow.setPoint(i, points[i] * 1.5f * scale);
     arrow.setFillColor(kGuideColour);
     arrow.setOutlineColor(sf::Color(40, 0, 40));
     arrow.setOutlineThickness(1.5f * scale);

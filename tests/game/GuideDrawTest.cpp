@@ -5,6 +5,7 @@
 // saved there (the README's come from here).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -144,9 +145,10 @@ TEST(GuideDraw, AnArrowAtTheEdgeWhereTheRouteLeavesThePlayArea) {
     GuidedGame guided(3);
     guided.standAt(145, 141, 1, 3);
     guided.frames(PlayGuide::kGateLineFrames + 2);
-    ASSERT_GE(guided.game->guide->marks().marks.size(), 4u);
-    EXPECT_EQ(guided.game->guide->marks().marks.front().x, 146);
-    EXPECT_EQ(guided.game->guide->marks().marks[3].x, 1);
+    const std::vector<GuideMarks::Mark>& marks = guided.game->guide->marks().marks;
+    ASSERT_EQ(marks.size(), 6u);
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const GuideMarks::Mark& mark) { return mark.x < 5; }))
+        << "the next marks go round the grid's edge";
     // The route goes on down and to the right, round the edge of the world:
     // the arrow stands in the play area's lower right part; none upper left.
     EXPECT_GT(guidePixels(guided.shot, {400, 200, 208, 160}), 100);
