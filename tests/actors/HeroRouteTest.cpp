@@ -54,7 +54,7 @@ TEST_F(HeroRouteTest, FindsTheShortestRouteByTheHerosOwnMoves) {
         sf::Vector3i from, hostage;
         int cells;     // -1: no route
         int jumps;
-        sf::Vector3i last;
+        sf::Vector3i last;  // x -1: any of the shortest
     };
     const Case cases[] = {
         {"on a level", {10, 12, 1}, {20, 12, 1}, 8, 0, {18, 12, 1}},
@@ -65,6 +65,8 @@ TEST_F(HeroRouteTest, FindsTheShortestRouteByTheHerosOwnMoves) {
          {24, Course::GapRow, 2}},
         {"down off a ledge", {26, Course::GapRow, 2}, {29, Course::GapRow + 2, 1}, 1, 0, {27, Course::GapRow, 1}},
         {"round the grid's edge", {2, 140, 1}, {145, 140, 1}, 3, 0, {147, 140, 1}},
+        {"round a wall two blocks high, never through it", {20, Course::WallRow, 1}, {24, Course::WallRow, 1}, 3,
+         0, {-1, 0, 0}},
         {"a wall two blocks high: no step, no way up", {19, Course::WallRow, 1}, {21, Course::WallRow, 3}, -1, 0,
          {}},
     };
@@ -83,7 +85,8 @@ TEST_F(HeroRouteTest, FindsTheShortestRouteByTheHerosOwnMoves) {
         }
         ASSERT_EQ(static_cast<int>(route.size()), c.cells);
         EXPECT_EQ(std::count_if(route.begin(), route.end(), [](const RouteCell& cell) { return cell.jump; }), c.jumps);
-        EXPECT_EQ(sf::Vector3i(route.back().x, route.back().y, route.back().level), c.last);
+        if (c.last.x >= 0) EXPECT_EQ(sf::Vector3i(route.back().x, route.back().y, route.back().level), c.last);
+        for (const RouteCell& cell : route) EXPECT_TRUE(search.standsIn(cell.x, cell.y, cell.level));
         EXPECT_TRUE(playRoute(route)) << "the hero stood at (" << hero.x << ", " << hero.y << ", " << hero.level
                                       << ")";
         frame();

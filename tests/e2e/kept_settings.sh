@@ -35,7 +35,7 @@ hold Escape
 options_screen "$work/options.png"
 hold Down
 for _ in 1 2 3 4; do hold Right; done
-marker_to "$win" "$work/options.png" 289 || fail "the marker never reached CONTROL"
+marker_to "$win" "$work/options.png" 321 || fail "the marker never reached CONTROL"
 hold Return
 controls_screen "$work/controls.png"
 hold Return  # FORWARD waits for its key
