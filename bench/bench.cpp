@@ -11,6 +11,8 @@
 //  - peak memory with 5 and with 101 ants (fresh processes);
 //  - one mission set-up at 101 ants, and the frames that take 40 queued events
 //    with G held at the question and 10 key presses at the score card;
+//  - one search of the guide's route from the gate to each of the 22 hostage
+//    spots (median and worst), and a play frame with the guide on and off;
 //  - a play frame without a sound device (OpenAL's ALSA backend on a device
 //    that does not exist) beside one on OpenAL's null device (fresh processes);
 //  - with a long recorded session (bench/run.sh records a whole game): frames
@@ -42,6 +44,7 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
+#include "city/HeroRoute.h"
 #include "base/SoundDevice.h"
 #include "support/TestGame.h"
 #include "support/LiteralDraw.h"
@@ -327,6 +330,41 @@ int figures(int frames, const std::string& longSession) {
         }));
     }
 
+    // The guide: one route search from the gate to each hostage spot (the
+    // median of 9 searches per spot), then play frames with the guide on and
+    // off in turns, the hero walking so that its route is worked out anew.
+    std::vector<double> searches;
+    std::size_t longestRoute = 0;
+    {
+        HeroRouteSearch search(game.city);
+        for (const sf::Vector3i& spot : hostageSpots) {
+            std::vector<double> times;
+            for (int i = 0; i < 9; ++i) {
+                const Clock::time_point begun = Clock::now();
+                longestRoute = std::max(longestRoute, search.find({62, 137, 1}, {RouteTarget::Hostage, spot}).size());
+                times.push_back(wallMillisecondsSince(begun));
+            }
+            searches.push_back(median(times));
+        }
+    }
+    std::vector<double> guideFrames[2];
+    bench.mission(0);
+    game.inputRule = InputRule::Guided;
+    game.guide = std::make_unique<PlayGuide>(game.city, game.font, 13.f);
+    for (int i = -4; i < 2 * frames; ++i) {
+        const bool on = i % 2 != 0;
+        game.settings.guide = on;
+        game.gameState = GameState::Playing;
+        // Ten steps up the street from the gate and back: a new hero cell every other frame.
+        game.player.forwardHeld = true;
+        if (game.player.state == PlayerState::Standing && (i + 4) % 20 == 0) game.player.facing = (game.player.facing + 2) % 4;
+        const double begun = cpuMilliseconds();
+        game.step();
+        if (i >= 0) guideFrames[on].push_back(cpuMilliseconds() - begun);
+    }
+    game.settings.guide = false;
+    game.inputRule = InputRule::Fair;
+
     std::vector<double> setUps;
     for (int i = 0; i < frames; ++i) {
         const double start = cpuMilliseconds();
@@ -381,6 +419,11 @@ int figures(int frames, const std::string& longSession) {
     std::printf("mission set-up, 101 ants, median:         %8.3f ms CPU\n", median(setUps));
     std::printf("question frame, G held, 40 events queued: %8.1f ms wall\n", questionFrame);
     std::printf("score card frame, 10 key presses queued:  %8.1f ms wall\n", scoreCardFrame);
+    std::printf("guide's route search, gate to each of the 22 hostage spots: median %.3f ms, worst %.3f ms wall "
+                "(longest route %zu cells)\n",
+                median(searches), *std::max_element(searches.begin(), searches.end()), longestRoute);
+    std::printf("play frame, 5 ants, guide on / off:       %8.2f / %.2f ms CPU (%.3f x)\n", median(guideFrames[1]),
+                median(guideFrames[0]), median(guideFrames[1]) / median(guideFrames[0]));
     std::printf("play frame, 5 ants, no sound device:      %8.2f ms CPU (%s); null device: %.2f ms CPU (%.2f x)\n",
                 noDevice[0], noDevice[1] == 0 ? "none found" : "a device was found!", nullDevice[0],
                 noDevice[0] / nullDevice[0]);

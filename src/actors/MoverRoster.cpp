@@ -1,9 +1,11 @@
 #include "actors/MoverRoster.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "actors/Ant.h"
 #include "actors/Grenade.h"
+#include "actors/GuideMarks.h"
 #include "actors/Hostage.h"
 #include "actors/MoverFrames.h"
 #include "actors/Player.h"
@@ -13,6 +15,8 @@ namespace {
 
 // Ranks within a cell in the city's walk: hero, hostage, grenade, then ant i.
 constexpr int kHeroRank = 0, kHostageRank = 1, kGrenadeRank = 2, kFirstAntRank = 3;
+// The guide's marks come first in their cells: mark i has rank kFirstMarkRank - i.
+constexpr int kFirstMarkRank = -1;
 
 
 }  // namespace
@@ -70,7 +74,7 @@ void MoverRoster::turnView(CityMap& city, int view) {
         for (Ant& ant : *ants) turn(ant);
 }
 
-std::vector<MoverSpot> MoverRoster::spots(const CityMap& city, bool outlineHidden) const {
+std::vector<MoverSpot> MoverRoster::spots(const CityMap& city, bool outlineHidden, const GuideMarks* marks) const {
     const Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
     const sf::Color none = sf::Color::Transparent;
     auto nearHero = [this](const Ant& ant) {
@@ -90,10 +94,18 @@ std::vector<MoverSpot> MoverRoster::spots(const CityMap& city, bool outlineHidde
         const Ant& ant = (*ants)[i];
         spots.push_back({ant.x, ant.y, 1, kFirstAntRank + i, outlineHidden && nearHero(ant) ? kAntOutline : none});
     }
+    if (marks != nullptr) {
+        const std::size_t count = std::min<std::size_t>(marks->marks.size(), GuideMarks::kMost);
+        for (std::size_t i = 0; i < count; ++i) {
+            const GuideMarks::Mark& mark = marks->marks[i];
+            spots.push_back({mark.x, mark.y, mark.level, kFirstMarkRank - static_cast<int>(i),
+                             outlineHidden ? GuideMarks::kColour : none});
+        }
+    }
     return spots;
 }
 
-const sf::Sprite* MoverRoster::place(CityMap& city, const MoverSpot& spot) {
+const sf::Sprite* MoverRoster::place(CityMap& city, const MoverSpot& spot, GuideMarks* marks) {
     auto frame = [&city, &spot](Entity& mover, const sf::IntRect& rect) {
         mover.sprite.setPosition(city.isoPosition(spot.x, spot.y, spot.level));
         mover.sprite.setTextureRect(rect);
@@ -104,6 +116,9 @@ const sf::Sprite* MoverRoster::place(CityMap& city, const MoverSpot& spot) {
         case kHostageRank: return frame(*hostage, hostageFrame(hostage->facing, hostage->state));
         case kGrenadeRank: return frame(*hero->grenade, nextGrenadeFrame(*hero->grenade));
         default: {
+            if (spot.rank <= kFirstMarkRank)
+                return marks->place(static_cast<std::size_t>(kFirstMarkRank - spot.rank),
+                                    city.isoPosition(spot.x, spot.y, spot.level));
             Ant& ant = (*ants)[spot.rank - kFirstAntRank];
             const sf::IntRect rect = nextAntFrame(ant);  // the walk frame advances, drawn or not
             // A blasted ant is gone: not drawn, its sprite stays as last shown.
@@ -113,12 +128,13 @@ const sf::Sprite* MoverRoster::place(CityMap& city, const MoverSpot& spot) {
     }
 }
 
-void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden) {
-    city.draw(target, spots(city, outlineHidden), [&](const MoverSpot& spot) { return place(city, spot); });
+void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden, GuideMarks* marks) {
+    city.draw(target, spots(city, outlineHidden, marks),
+              [&](const MoverSpot& spot) { return place(city, spot, marks); });
 }
 
 void MoverRoster::placeUnseen(CityMap& city) {
     // The draw asks for every spot in the grid, seen or not.
-    for (const MoverSpot& spot : spots(city, false))
-        if (city.contains(spot.x, spot.y, spot.level)) place(city, spot);
+    for (const MoverSpot& spot : spots(city, false, nullptr))
+        if (city.contains(spot.x, spot.y, spot.level)) place(city, spot, nullptr);
 }

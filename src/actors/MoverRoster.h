@@ -11,6 +11,7 @@ class CityMap;
 class Player;
 class Hostage;
 class Ant;
+class GuideMarks;
 
 // Who stands in a cell, as MoverRoster::occupantAt answers.
 namespace Occupant {
@@ -50,17 +51,19 @@ public:
     // `outlineHidden`, the parts of the hero, the hostage and the ants near the
     // hero (kOutlinedAntReach) that blocks hide show through them in a flat
     // colour each (kHeroOutline, ...); where nobody is hidden nothing changes.
-    void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false);
+    // The guide's `marks`, when given, lie on their cells under whoever stands
+    // there, hidden by the blocks in front like a mover (outlined with them).
+    void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false, GuideMarks* marks = nullptr);
     // What draw() changes, nothing painted (an unseen frame): every mover's
     // sprite placed and framed, and its frame counters moved on, as draw() does.
     void placeUnseen(CityMap& city);
 
 private:
-    // Every mover's spot in the city's walk.
-    std::vector<MoverSpot> spots(const CityMap& city, bool outlineHidden) const;
-    // Places and frames the sprite of the mover at `spot` (its frame counters
-    // move on); nullptr when it shows nothing.
-    const sf::Sprite* place(CityMap& city, const MoverSpot& spot);
+    // Every mover's spot in the city's walk, and the guide's marks when given.
+    std::vector<MoverSpot> spots(const CityMap& city, bool outlineHidden, const GuideMarks* marks) const;
+    // Places and frames the sprite of the mover (or the guide's mark) at
+    // `spot` (its frame counters move on); nullptr when it shows nothing.
+    const sf::Sprite* place(CityMap& city, const MoverSpot& spot, GuideMarks* marks);
 };
 
 // True when the mover stands in the cell.

@@ -76,6 +76,8 @@ public:
     // Shows the city from another view; the movers are turned by whoever keeps them.
     void turnView(int view);
     void resetView();
+    // Where the tile of cell (x, y) of the city as built lies in a view.
+    sf::Vector2i turnedCell(int view, int x, int y) const;
 
 private:
     std::size_t cellIndex(int x, int y, int level) const {
@@ -83,8 +85,6 @@ private:
                static_cast<std::size_t>(x);
     }
     void build(const std::vector<std::string>& rows);
-    // Where the tile of cell (x, y) of the city as built lies in a view.
-    sf::Vector2i turnedCell(int view, int x, int y) const;
 
     AssetStore* assets;
     std::vector<std::uint8_t> builtKinds;  // the city as built: view 0

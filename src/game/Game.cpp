@@ -93,6 +93,7 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font, assets, settings);
     screens->controlsActionRows = inputRule >= InputRule::Fair ? Action::Count : Action::ClassicCount;
     screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
+    screens->guideOption = inputRule >= InputRule::Guided;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
@@ -135,7 +136,10 @@ MissionCast Game::missionCast() {
     return {assets, time, city, roster, scent, random, grenade, player, hostage, ants, antStartCells};
 }
 
-void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending); }
+void Game::setUpMission() {
+    ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending);
+    guideMissionStarted();
+}
 
 int Game::intro() {
     drainEvents(input);

@@ -29,6 +29,7 @@
 #include "city/CityMap.h"
 #include "game/GameState.h"
 #include "game/MissionSetup.h"
+#include "game/PlayGuide.h"
 #include "overlay/EventMessages.h"
 #include "overlay/Hud.h"
 #include "overlay/PauseNotice.h"
@@ -119,6 +120,8 @@ protected:
     std::vector<Ant> ants;
     std::vector<sf::Vector3i> antStartCells;
     GameClock secondClock;
+    // The guide to the hostage and out of the city; made with the first mission.
+    std::unique_ptr<PlayGuide> guide;
     // How the mission goes: its timer, the score and what counts towards it.
     int missionTimer = 999;
     int gameScore = 0;
@@ -221,6 +224,15 @@ private:
     void drawPaused();
     void drawMessageScreen(int state);
     void writeHudValues();
+    // The guide (GameGuide.cpp): on by the settings, under the guided input rule.
+    bool guideOn() const;
+    void guideMissionStarted();
+    // After the movers' moves: the route worked out again where it changed.
+    void guideFrame();
+    // The marks for the city's draw; nullptr where the guide is off.
+    GuideMarks* guideMarks();
+    // Over the city just drawn in the play view.
+    void drawGuideSigns();
     void showMessage(int n);
     // The city and its movers, or unseen only what drawing them changes.
     void drawMovers();

@@ -66,6 +66,7 @@ int Game::playing() {
     hostage.update();
     for (Ant& ant : ants) ant.update();
     scent.decay(ants.front().scentDecayPercent);
+    guideFrame();
 
     if (secondClock.getElapsedTime().asSeconds() >= 1.0f) {
         missionTimer -= 1;
@@ -91,8 +92,11 @@ void Game::drawPlay() {
         window.setView(statusView);
         hud->drawStatus(window);
         window.setView(gameView);
+        roster.draw(city, window, settings.outlines, guideMarks());
+        drawGuideSigns();
+    } else {
+        roster.placeUnseen(city);
     }
-    drawMovers();
 }
 
 int Game::playOutcome(int next, std::vector<int>& said) {

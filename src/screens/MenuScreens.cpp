@@ -121,7 +121,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
 
     // Options: line k stands two text heights below line k-1.
     for (sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &scaleLine, &outlinesLine,
-                           &controlLine, &returnLine, &exitLine})
+                           &guideLine, &controlLine, &returnLine, &exitLine})
         setText(*line, gameFont, "", cs, darkBlue, 97, 0);
     refreshOptionLines();
     controlLine.setString("  CONTROL");
@@ -156,16 +156,18 @@ void MenuScreens::refreshOptionLines() {
     fullscreenLine.setString(std::string("  FULLSCREEN           ") + (settings.fullscreen ? "ON" : "OFF"));
     scaleLine.setString(std::string("  SCALE                ") + (settings.wholeScale ? "WHOLE" : "FIT"));
     outlinesLine.setString(std::string("  OUTLINES             ") + (settings.outlines ? "ON" : "OFF"));
+    guideLine.setString(std::string("  GUIDE                ") + (settings.guide ? "ON" : "OFF"));
     const std::vector<sf::Text*> lines = optionLines();
     for (std::size_t k = 0; k < lines.size(); ++k)
         lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
 }
 
 std::vector<sf::Text*> MenuScreens::optionLines() {
-    if (scaleAndOutlinesLines)
-        return {&volumeLine,   &damageLine,  &radiusLine, &fullscreenLine, &scaleLine,
-                &outlinesLine, &controlLine, &returnLine, &exitLine};
-    return {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &controlLine, &returnLine, &exitLine};
+    std::vector<sf::Text*> lines = {&volumeLine, &damageLine, &radiusLine, &fullscreenLine};
+    if (scaleAndOutlinesLines) lines.insert(lines.end(), {&scaleLine, &outlinesLine});
+    if (guideOption) lines.push_back(&guideLine);
+    lines.insert(lines.end(), {&controlLine, &returnLine, &exitLine});
+    return lines;
 }
 
 void MenuScreens::drawIntroFrame(sf::RenderTarget& target) {

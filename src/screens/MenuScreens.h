@@ -33,7 +33,9 @@ public:
     // The options screen lists SCALE and OUTLINES; off for a session recorded
     // before they were there, which moved through seven lines.
     bool scaleAndOutlinesLines = true;
-    int optionLineCount() const { return scaleAndOutlinesLines ? 9 : 7; }
+    // Below them the GUIDE line, offered under the guided input rule only.
+    bool guideOption = false;
+    int optionLineCount() const { return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0); }
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
     int optionsSelection;
@@ -109,7 +111,7 @@ protected:
     sf::Sprite storySprite;
     std::array<sf::Text, 9> storyLines;
 
-    sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, scaleLine, outlinesLine, controlLine, returnLine,
+    sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, scaleLine, outlinesLine, guideLine, controlLine, returnLine,
         exitLine;
     sf::Text optionsMarker;
 

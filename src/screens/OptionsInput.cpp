@@ -5,12 +5,17 @@
 namespace {
 
 enum OptionLine {
-    VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ScaleLine, OutlinesLine, ControlLine, ReturnLine, ExitLine
+    VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ScaleLine, OutlinesLine, GuideLine, ControlLine, ReturnLine,
+    ExitLine
 };
 
-// What the selected line is: without the SCALE and OUTLINES lines, those below move up two.
+// What the selected line is: the lines a screen leaves out (SCALE and
+// OUTLINES, GUIDE) move those below them up.
 int lineAt(const MenuScreens& screens, int selection) {
-    return !screens.scaleAndOutlinesLines && selection >= ScaleLine ? selection + 2 : selection;
+    int line = selection;
+    if (!screens.scaleAndOutlinesLines && line >= ScaleLine) line += 2;
+    if (!screens.guideOption && line >= GuideLine) line += 1;
+    return line;
 }
 
 // Left (step -1) or Right (step +1) on the selected line.
@@ -22,6 +27,7 @@ void adjustSetting(GameSettings& settings, int line, int step) {
     case FullscreenLine: settings.fullscreen = !settings.fullscreen; break;
     case ScaleLine: settings.wholeScale = !settings.wholeScale; break;
     case OutlinesLine: settings.outlines = !settings.outlines; break;
+    case GuideLine: settings.guide = !settings.guide; break;
     default: break;
     }
 }

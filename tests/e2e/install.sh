@@ -93,7 +93,7 @@ wait_drawn "$win" "$work/intro.png" || fail "the intro shows nothing but black"
 into_play "$win" "$work"
 hold Escape
 wait_colour "$win" "$work/options.png" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
-for _ in 1 2 3 4 5 6 7; do hold Down; done  # to RETURN
+for _ in 1 2 3 4 5 6 7 8; do hold Down; done  # to RETURN (past SCALE, OUTLINES and GUIDE)
 hold Return
 kill -0 "$pid" 2>/dev/null || fail "the game ended on RETURN"
 win=$(wait_window "$pid") || fail "no window after RETURN"

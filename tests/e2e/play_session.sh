@@ -114,7 +114,7 @@ blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 # Between two option lines (113 to 129) the controls screen has rows, the options none.
 [ "$(count "$shots/options.png" 97 114 400 14 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
 
-for _ in 1 2 3 4 5 6; do hold Down; done  # past SCALE and OUTLINES to CONTROL
+for _ in 1 2 3 4 5 6 7; do hold Down; done  # past SCALE, OUTLINES and GUIDE to CONTROL
 hold Return
 wait_colour "$win" "$shots/controls.png" 20 97 114 400 14 '#303090' 20 || fail "no controls screen: no rows between the option lines"
 

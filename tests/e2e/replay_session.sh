@@ -63,7 +63,7 @@ hold Escape
 hold Down
 hold Right
 hold Escape
-for _ in 1 2 3 4 5 6; do hold Down; done  # past SCALE and OUTLINES
+for _ in 1 2 3 4 5 6 7; do hold Down; done  # past SCALE, OUTLINES and GUIDE
 hold Return   # RETURN: the window is made again, and play goes on
 wait_frames 6
 hold_for w 6

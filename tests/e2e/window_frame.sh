@@ -76,7 +76,7 @@ read -r left_x _ <<<"$(frame "$win")"
 old=$win
 activate "$win"
 hold Escape
-for _ in 1 2 3 4 5 6 7; do hold Down; done
+for _ in 1 2 3 4 5 6 7 8; do hold Down; done
 hold Return
 deadline=$((SECONDS + hang_limit))
 until win=$(xdotool search --onlyvisible --name '^Zorbelline$' 2>/dev/null | head -n 1) && [ -n "$win" ] && [ "$win" != "$old" ]; do

@@ -15,32 +15,9 @@
 #include "game/MissionSetup.h"
 #include "support/HeroRoutes.h"
 #include "support/ScriptedInput.h"
+#include "QuietMissions.h"
 
 namespace {
-
-// Five rooms of the ground level with walls all round (corners too) and a
-// roof, by their first cell: 4 x 4 cells nobody can get into. Ants shut in
-// there roam and think as ever but never come next to a hero or a hostage.
-const sf::Vector2i shutRooms[5] = {{25, 29}, {33, 29}, {15, 57}, {25, 77}, {31, 85}};
-
-bool roomIsShut(const CityMap& city, const sf::Vector2i& room) {
-    for (int y = room.y - 1; y <= room.y + 4; ++y)
-        for (int x = room.x - 1; x <= room.x + 4; ++x) {
-            const bool rim = x < room.x || x > room.x + 3 || y < room.y || y > room.y + 3;
-            const bool shut = rim ? city.kindAt(x, y, 1) == TileKind::Block
-                                  : city.kindAt(x, y, 1) != TileKind::Block && city.kindAt(x, y, 2) == TileKind::Block;
-            if (!shut) return false;
-        }
-    return true;
-}
-
-// A seed after which the mission set-up picks the given spot.
-unsigned int seedPicking(int spot) {
-    for (unsigned int seed = 1;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % static_cast<int>(hostageSpots.size()) == spot) return seed;
-    }
-}
 
 struct Rescue {
     int finding = 0;  // from the first frame of play to the frame that finds the hostage
@@ -78,16 +55,6 @@ protected:
             ++frames;
         }
         return frames;
-    }
-
-    void shutAntsInRooms() {
-        for (std::size_t i = 0; i < game->ants.size(); ++i) {
-            const sf::Vector2i& room = shutRooms[i % 5];
-            const int cell = static_cast<int>(i / 5) % 16;
-            game->ants[i].x = room.x + cell % 4;
-            game->ants[i].y = room.y + cell / 4;
-            game->ants[i].level = 1;
-        }
     }
 
     // Holds the keys of a move (as bound) until the hero stands again or play
@@ -144,7 +111,7 @@ TEST_P(EveryMission, EachHostageSpotIsRescuedThroughTheGate) {
         ASSERT_EQ(game->gameState, GameState::Playing);
         ASSERT_EQ(game->hostage.state, HostageState::Waiting);
         ASSERT_EQ(sf::Vector3i(game->hostage.x, game->hostage.y, game->hostage.level), spot);
-        shutAntsInRooms();
+        shutAntsInRooms(game->ants);
         Rescue rescue;
 
         // The opening hop, then the way to the hostage.

@@ -218,7 +218,7 @@ TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
     key(sf::Keyboard::Left);
     key(sf::Keyboard::Down);
     key(sf::Keyboard::Right);
-    for (int i = 0; i < 4; ++i) key(sf::Keyboard::Down);  // past SCALE and OUTLINES
+    for (int i = 0; i < 5; ++i) key(sf::Keyboard::Down);  // past SCALE, OUTLINES and GUIDE
     key(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
     // Up from the first row wraps to RETURN.
@@ -229,7 +229,7 @@ TEST_F(GameFlow, EscapeOpensOptionsWhichLeadToControlsAndBackToPlay) {
 
     // The settings reach the game only on RETURN.
     EXPECT_EQ(game->grenade.blastRadius, 2);
-    for (int i = 0; i < 7; ++i) key(sf::Keyboard::Down);
+    for (int i = 0; i < 8; ++i) key(sf::Keyboard::Down);  // RETURN
     key(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_TRUE(game->isOpen());
@@ -259,7 +259,7 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     tap(sf::Keyboard::Right);  // VOLUMEN 50 -> 60
     for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Right);  // FULLSCREEN on
-    for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);  // past SCALE and OUTLINES
+    for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);  // past SCALE, OUTLINES and GUIDE
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
 
@@ -277,7 +277,7 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Options);
-    for (int i = 0; i < 6; ++i) tap(sf::Keyboard::Down);
+    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // CONTROL
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
     tap(sf::Keyboard::Return);
@@ -289,7 +289,7 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
 
     // RETURN: the music plays at the new volume in a full-screen window.
     EXPECT_FLOAT_EQ(game->music.getVolume(), 50.f);
-    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);
+    for (int i = 0; i < 8; ++i) tap(sf::Keyboard::Down);  // RETURN
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_FLOAT_EQ(game->music.getVolume(), 60.f);
@@ -302,7 +302,7 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     steps(1);
     for (int i = 0; i < 3; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Left);
-    for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);
+    for (int i = 0; i < 5; ++i) tap(sf::Keyboard::Down);  // RETURN
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));

@@ -102,8 +102,8 @@ TEST_F(GamePad, QuestionStoryOptionsAndControlsByPadAlone) {
     dpad(J::PovY, 100);  // damage
     dpad(J::X, 100);     // the stick works too
     EXPECT_EQ(game->screens->settings.damage, 2);
-    for (int i = 0; i < 5; ++i) dpad(J::PovY, 100);
-    EXPECT_EQ(game->screens->optionsSelection, 6);  // CONTROL
+    for (int i = 0; i < 6; ++i) dpad(J::PovY, 100);
+    EXPECT_EQ(game->screens->optionsSelection, 7);  // CONTROL, below GUIDE
     tapButton(0);
     ASSERT_EQ(game->gameState, GameState::Controls);
     dpad(J::PovY, 100);  // RIGHT's row
@@ -116,7 +116,7 @@ TEST_F(GamePad, QuestionStoryOptionsAndControlsByPadAlone) {
     dpad(J::PovY, -100);  // up past the top: RETURN
     tapButton(0);
     ASSERT_EQ(game->gameState, GameState::Options);
-    for (int i = 0; i < 7; ++i) dpad(J::PovY, 100);
+    for (int i = 0; i < 8; ++i) dpad(J::PovY, 100);
     tapButton(0);  // RETURN: play on, with the damage set
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->ants[0].biteDamage, 2);

@@ -81,7 +81,7 @@ protected:
         tap(sf::Keyboard::Escape);
         ASSERT_EQ(game->gameState, GameState::Options);
         game->screens->settings.fullscreen = fullscreen;
-        game->screens->moveOptionsMarker(7);  // RETURN
+        game->screens->moveOptionsMarker(8);  // RETURN
         tap(sf::Keyboard::Return);
         ASSERT_EQ(game->gameState, GameState::Playing);
     }

@@ -131,7 +131,7 @@ TEST_F(GuidedFlow, AFocusLostAsPlayComesBackLeavesItPaused) {
              startPlaying();
              tap(sf::Keyboard::Escape);
              ASSERT_EQ(game->gameState, GameState::Options);
-             game->screens->moveOptionsMarker(7);  // RETURN
+             game->screens->moveOptionsMarker(8);  // RETURN
              keys.press(sf::Keyboard::Return);
              focus(false);
              steps(1);

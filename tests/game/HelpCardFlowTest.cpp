@@ -129,7 +129,7 @@ TEST_F(HelpCardFlow, TheClassicInputRuleHasNoCard) {
 TEST_F(HelpCardFlow, TheCardShowsAKeyChangedOnTheControlsScreen) {
     startPlaying();
     toOptions();
-    for (int i = 0; i < 6; ++i) tap(sf::Keyboard::Down);  // past SCALE and OUTLINES to CONTROL
+    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // past SCALE, OUTLINES and GUIDE to CONTROL
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
     tap(sf::Keyboard::Return);  // FORWARD waits for its key

@@ -69,7 +69,7 @@ TEST_F(KeptPlayer, EveryNewGameStartsWithThePlayersKeysAndANewKeyIsKeptAtOnce) {
     EXPECT_EQ(game->ants[0].biteDamage, 7);
 
     openOptions();
-    for (int i = 0; i < 6; ++i) tap(sf::Keyboard::Down);
+    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // CONTROL
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
     tap(sf::Keyboard::Return);  // FORWARD waits for its key
@@ -79,7 +79,7 @@ TEST_F(KeptPlayer, EveryNewGameStartsWithThePlayersKeysAndANewKeyIsKeptAtOnce) {
 
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);  // back to the options
-    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);
+    for (int i = 0; i < 8; ++i) tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Return);  // RETURN: play on
     ASSERT_EQ(game->gameState, GameState::Playing);
     reachTimeUp(0);

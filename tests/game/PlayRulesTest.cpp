@@ -192,7 +192,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     keys.release(sf::Keyboard::Escape);
     keys.release(sf::Keyboard::W);
     steps(1);
-    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // RETURN
+    for (int i = 0; i < 8; ++i) tap(sf::Keyboard::Down);  // RETURN
     keys.press(sf::Keyboard::Return);
     steps(1);
     keys.release(sf::Keyboard::Return);
@@ -204,7 +204,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     steps(1);
     keys.release(sf::Keyboard::Escape);
     steps(1);
-    for (int i = 0; i < 6; ++i) tap(sf::Keyboard::Down);  // CONTROL
+    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // CONTROL
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Controls);
     keys.release(sf::Keyboard::W);
@@ -212,7 +212,7 @@ TEST_F(PlayRules, KeysLetGoOnAnotherScreenDoNotKeepTheHeroWalking) {
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Options);
-    for (int i = 0; i < 7; ++i) tap(sf::Keyboard::Down);  // RETURN
+    for (int i = 0; i < 8; ++i) tap(sf::Keyboard::Down);  // RETURN
     keys.press(sf::Keyboard::Return);
     steps(1);
     keys.release(sf::Keyboard::Return);

@@ -166,3 +166,40 @@ TEST_F(OptionsInputTest, NoHeldKeyChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Under the guided rule the GUIDE line stands below OUTLINES: LEFT and RIGHT
+// switch it, and CONTROL, RETURN and EXIT move one line down; without the
+// rule the screen is as it was.
+TEST_F(OptionsInputTest, TheGuideLineBelowOutlinesUnderTheGuidedRule) {
+    screens.guideOption = true;
+    screens.settings.guide = true;
+    screens.moveOptionsMarker(6);
+    press({Key::Left});
+    EXPECT_FALSE(screens.settings.guide);
+    press({Key::Right});
+    EXPECT_TRUE(screens.settings.guide);
+    const OptionsOutcome expected[3] = {OptionsOutcome::OpenControls, OptionsOutcome::ApplyAndPlay,
+                                        OptionsOutcome::Exit};
+    for (int line = 7; line < 10; ++line) {
+        screens.moveOptionsMarker(line);
+        EXPECT_EQ(press({Key::Return}), expected[line - 7]) << "line " << line;
+    }
+    screens.moveOptionsMarker(0);
+    press({Key::Up});
+    expectSelected(9);
+    Canvas canvas;
+    screens.settings.guide = false;
+    screens.drawOptions(canvas.texture);
+    EXPECT_EQ(screens.guideLine.getString().toAnsiString(), "  GUIDE                OFF");
+    EXPECT_EQ(screens.guideLine.getPosition(), sf::Vector2f(97, 289));
+
+    screens.guideOption = false;
+    screens.moveOptionsMarker(6);
+    press({Key::Right});
+    EXPECT_FALSE(screens.settings.guide) << "no GUIDE line: line 6 is CONTROL";
+    EXPECT_EQ(press({Key::Return}), OptionsOutcome::OpenControls);
+}
+
+}  // namespace

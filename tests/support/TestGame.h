@@ -55,4 +55,5 @@ public:
     using Game::pauseNotice;
     using Game::helpCard;
     using Game::helpReturnState;
+    using Game::guide;
 };

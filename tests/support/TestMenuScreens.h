@@ -51,6 +51,7 @@ public:
     using MenuScreens::fullscreenLine;
     using MenuScreens::scaleLine;
     using MenuScreens::outlinesLine;
+    using MenuScreens::guideLine;
     using MenuScreens::bestGamesHeading;
     using MenuScreens::bestGamesColumns;
     using MenuScreens::bestGameRow;

@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay, hidden or wholegame (a whole game, for the bench). The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay, hidden, guide or wholegame (a whole game, for the bench). The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -23,6 +23,7 @@
 #include "game/GameReport.h"
 #include "game/GameState.h"
 #include "session/SessionRecorder.h"
+#include "support/GuideFollower.h"
 #include "support/ScriptedInput.h"
 
 namespace {
@@ -531,6 +532,41 @@ Scenario hidden() {
     return s;
 }
 
+// With the guide on (as every new game has it), the hero follows only its
+// marks from the gate to a hostage on a roof near it, jumping where they say
+// so, and leads the hostage out: the score card shows.
+Scenario guide() {
+    constexpr int kRoofSpot = 8;  // (87, 131, 4): four levels up, near the gate
+    Scenario s{"guide", 100000, 3000,
+               [](unsigned from) {
+                   for (unsigned seed = from;; ++seed) {
+                       std::srand(seed);
+                       if (std::rand() % 22 == kRoofSpot) return seed;
+                   }
+               },
+               nullptr, nullptr};
+    auto stage = std::make_shared<int>(0);
+    auto waited = std::make_shared<long>(0);
+    s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        GuideFollower follower(keys);
+        if (*stage == 2) {
+            if (game.gameState == GameState::Playing) follower.chooseKeys(game.guide->marks().marks, game.player, game.bindings);
+            else follower.letGoOfAll();
+            if (game.gameState == GameState::ScoreCardWait) *stage = 3;
+        } else if (*stage == 3 && ++*waited > 3) {
+            keys.close();
+            *stage = 4;
+        }
+        return true;
+    };
+    s.reachedGoal = [](const TestGame& game) {
+        return game.gameState == GameState::ScoreCardWait && game.rescuedCount == 1 && game.settings.guide &&
+               game.inputRule == InputRule::Guided;
+    };
+    return s;
+}
+
 // One run of the scenario with a seed; true when it reached its goal.
 bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     SessionHeader header;
@@ -595,6 +631,7 @@ int main(int argc, char** argv) {
     else if (name == "newmission") scenario = rescue(true);
     else if (name == "fairplay") scenario = fairPlay();
     else if (name == "hidden") scenario = hidden();
+    else if (name == "guide") scenario = guide();
     else if (name == "wholegame") scenario = wholeGame();
     else {
         std::cerr << "unknown scenario " << name << std::endl;

@@ -5,7 +5,7 @@
 # tests/replays/NAME.session and NAME.expected (the state the session ends in).
 # A session that misses its goal with one seed is played with the next. Each
 # new session is then replayed with --replay --check to see it ends the same.
-#   bash tools/replays/record_all.sh [rescue] [eaten] [options] [timeup] [pad] [newmission] [fairplay] [hidden]
+#   bash tools/replays/record_all.sh [rescue] [eaten] [options] [timeup] [pad] [newmission] [fairplay] [hidden] [guide]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build}
@@ -19,7 +19,7 @@ export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
 replays=$PWD/tests/replays
 log=$(mktemp)
 cd "$build/run"
-for scenario in "${@:-rescue eaten options timeup pad newmission fairplay hidden}"; do
+for scenario in "${@:-rescue eaten options timeup pad newmission fairplay hidden guide}"; do
   for scenario in $scenario; do
     seed=1
     for attempt in $(seq 1 30); do
