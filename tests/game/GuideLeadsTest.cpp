@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);
         // Nothing here looks at the picture: a small window keeps the drawing cheap.
-        game->window.setSize({64, 48});
+        game->window.get()->setSize({64, 48});
         ASSERT_TRUE(game->settings.guide);
     }
 

@@ -228,9 +228,8 @@ TEST(SessionRecorder, AStalledDisplaysFloodIsSpreadOverFramesAndReplaysExactly) 
     ASSERT_TRUE(loadSession(path, session, error)) << error;
     EXPECT_TRUE(session.ended);
     EXPECT_GT(session.frames.size(), 2u);
-    sf::Window window;  // never opened: has no events of its own
     SessionReplay replay(session);
-    GameInput replayed = replay.input(window, false);
+    GameInput replayed = replay.input(nullptr, false);  // no window: no events of its own
     std::vector<int> replayedKeys;
     std::size_t frame = 0;
     replay.beginFrame(frame);
