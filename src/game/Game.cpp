@@ -39,6 +39,8 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       hostage(assets),
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
+      ownWindow(seams.window ? nullptr : std::make_unique<sf::RenderWindow>()),
+      window(seams.window ? *seams.window : *ownWindow),
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
@@ -49,10 +51,13 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     startingBindings = keptSettings.keys;
     bindings = startingBindings;
     windowedPlace = keptSettings.window;
+    keepBestGame = std::move(seams.keepBestGame);
+    continueOffered = seams.continueOffered;
 }
 
 bool Game::start() {
-    openGameWindow(window, settings.fullscreen, windowedPlace);
+    // A window handed on by the game before is played in as it is.
+    if (!window.isOpen()) openGameWindow(window, settings.fullscreen, windowedPlace);
     playingFullscreen = settings.fullscreen;
     // Where the window opened counts as kept: a game that ends with it there changes nothing.
     if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
@@ -95,6 +100,7 @@ bool Game::start() {
     screens = std::make_unique<MenuScreens>(font, assets, settings);
     screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
     screens->scaleAndOutlinesLines = inputRule == InputRule::Fair;
+    screens->continueOffered = continueOffered;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
@@ -189,7 +195,8 @@ void Game::intro() {
 
 void Game::chooseHero() {
     sf::Event event;
-    while (input.pollEvent(event)) {
+    GameInput offering = inputOfferingContinue();
+    while (offering.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
         // The key state decides, whatever the event: G wins over B. On a pad, X is the girl, B the boy.
         const PadControl padPress = pad.last().press();

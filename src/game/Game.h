@@ -50,6 +50,14 @@ struct GameSeams {
     // at start.
     PlayerFiles files;
     PlayerSettings kept;
+    // The window to play in, opened by a game before this one in the same
+    // run (null: the game opens a window of its own).
+    sf::RenderWindow* window = nullptr;
+    // A game that ends at its time-up goes into the best games through this
+    // (with its recording kept), when given; else straight into `files`.
+    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
+    // The question screen offers to continue the last game, closed before its time-up (C).
+    bool continueOffered = false;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -80,6 +88,21 @@ public:
     void useSettings(const GameSettings& settings, const KeyBindings& keys);
     // The keys every new game starts with.
     const KeyBindings& keysOfNewGames() const { return startingBindings; }
+    // The state the game is in (GameState).
+    int state() const { return gameState; }
+
+    // Continuing a game (GameContinue.cpp). C was pressed on the question
+    // screen that offered it: this game goes no further.
+    bool continueChosen() const { return continueAsked; }
+    // A game restored by replaying its recording goes on as the player's:
+    // from now on it keeps the settings, keys and window in `files`.
+    void keepFilesIn(PlayerFiles playerFiles, const PlayerSettings& kept);
+    // The player's files and what the settings file holds now, for the next game of the run.
+    const PlayerFiles& playerFiles() const { return files; }
+    const PlayerSettings& keptSettingsNow() const { return keptSettings; }
+    // Draws, in place of the frame, how much of a game is restored (`done`,
+    // 0 to 1; below 0: a blank frame).
+    void drawRestoreProgress(float done);
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -107,7 +130,9 @@ protected:
     Hostage hostage;
     std::vector<Ant> ants;
     std::vector<sf::Vector3i> antStartCells;
-    sf::RenderWindow window;
+    // The window the game draws in: its own, or one handed on by the game before.
+    std::unique_ptr<sf::RenderWindow> ownWindow;
+    sf::RenderWindow& window;
     sf::Font font;
     sf::View menuView;
     sf::View gameView;
@@ -138,6 +163,9 @@ protected:
     // The gamepads' state, moved by every event the game takes.
     PadReader pad;
     std::function<void()> frameDrawn;  // empty in normal play
+    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
+    bool continueOffered = false;
+    bool continueAsked = false;
 
     // Game-flow variables.
     int gameState = GameState::Intro;
@@ -171,6 +199,9 @@ private:
                      GameInput from);
     // The game's input with F1 presses taken out (fair rule): each sets `helpAsked`.
     GameInput inputOfferingHelp();
+    // The game's input with C taken out on the question screen when it offers
+    // to continue the last game: C sets `continueAsked`.
+    GameInput inputOfferingContinue();
     // After a frame in which F1 was pressed: the card shows over the state the frame ended in.
     void openHelpIfAsked();
     void writeHudValues();

@@ -12,7 +12,9 @@
 #include "main/DataFolder.h"
 #include "main/DisplayCheck.h"
 #include "main/ExitStatus.h"
+#include "main/KeptPlay.h"
 #include "main/SessionRun.h"
+#include "session/KeptGames.h"
 #include "base/SoundDevice.h"
 
 #ifdef _WIN32
@@ -43,9 +45,12 @@ int main(int argc, char** argv) {
     }
     // The player's files, found once; a replay and --defaults keep none.
     PlayerFiles files;
+    std::string stateFolder;
     if (!options.defaults && options.replayFile.empty()) {
         std::string problem;
-        files = PlayerFiles(resolvePlayerPaths(std::getenv, problem));
+        const PlayerPaths paths = resolvePlayerPaths(std::getenv, problem);
+        files = PlayerFiles(paths);
+        stateFolder = paths.stateFolder;
         if (!problem.empty()) reportProblem(problem);
     }
     enterInstalledDataFolder();
@@ -55,6 +60,12 @@ int main(int argc, char** argv) {
     AssetStore assets(soundDeviceOpens());
     if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
+
+    // Every game the player plays is kept in the player's state folder.
+    KeptGames kept(stateFolder);
+    std::string problem;
+    if (!stateFolder.empty() && !kept.open(problem)) reportProblem(problem);
+    if (!options.defaults) return playKeptGames(assets, std::move(files), kept);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     GameSeams seams;

@@ -33,6 +33,8 @@ public:
     // The options screen lists SCALE and OUTLINES; off for a session recorded
     // before they were there, which moved through seven lines.
     bool scaleAndOutlinesLines = true;
+    // The question screen offers to continue the last game, closed before its time-up.
+    bool continueOffered = false;
     int optionLineCount() const { return scaleAndOutlinesLines ? 9 : 7; }
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
@@ -102,6 +104,8 @@ protected:
 
     sf::RectangleShape questionBar;
     sf::Text questionText;
+    sf::RectangleShape continueBar;
+    sf::Text continueText;
 
     const sf::Texture* storyTexture;
     sf::Sprite storySprite;
