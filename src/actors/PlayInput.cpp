@@ -84,7 +84,7 @@ void forEachActionOf(sf::Keyboard::Key key, KeyBindings& bindings, int count, Ac
 
 PlayRequest readPlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
                           const PadReader& pad, InputRule rule) {
-    const bool fair = rule == InputRule::Fair;
+    const bool fair = rule >= InputRule::Fair;
     PlayRequest request;
     request.held = before;
     bool pressedThisFrame[Action::Count] = {};

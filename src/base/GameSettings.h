@@ -12,4 +12,6 @@ struct GameSettings {
     // The 640 x 480 picture shown at the largest whole multiple that fits,
     // rather than as large as fits.
     bool wholeScale = false;
+    // The guide: the next cells of the way to the hostage, or out of the city.
+    bool guide = true;
 };

@@ -65,6 +65,8 @@ bool readSetting(const std::string& name, const std::string& value, PlayerSettin
         return readSwitch(value, "on", "off", game.fullscreen);
     } else if (name == "outlines") {
         return readSwitch(value, "on", "off", game.outlines);
+    } else if (name == "guide") {
+        return readSwitch(value, "on", "off", game.guide);
     } else if (name == "scale") {
         return readSwitch(value, "whole", "fit", game.wholeScale);
     } else if (name == "window_width" || name == "window_height") {
@@ -109,6 +111,7 @@ std::string settingsText(const PlayerSettings& settings) {
          << "radius = " << game.radius << "\n"
          << "fullscreen = " << onOff(game.fullscreen) << "\n"
          << "outlines = " << onOff(game.outlines) << "\n"
+         << "guide = " << onOff(game.guide) << "\n"
          << "# fit: as large as the window allows; whole: whole multiples of 640 x 480.\n"
          << "scale = " << (game.wholeScale ? "whole" : "fit") << "\n"
          << "# Keys, by the names the controls screen shows.\n";

@@ -44,7 +44,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
-      pad(seams.inputRule == InputRule::Fair) {
+      pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
     settings = keptSettings.game;
@@ -52,7 +52,8 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     bindings = startingBindings;
     windowedPlace = keptSettings.window;
     keepBestGame = std::move(seams.keepBestGame);
-    continueOffered = seams.continueOffered;
+    // Offered by the guided rule: a session of an older rule plays its question screen as it did.
+    continueOffered = seams.continueOffered && inputRule >= InputRule::Guided;
 }
 
 bool Game::start() {
@@ -98,8 +99,8 @@ bool Game::start() {
     statusView.setViewport(kStatusViewport);
 
     screens = std::make_unique<MenuScreens>(font, assets, settings);
-    screens->controlsActionRows = inputRule == InputRule::Fair ? Action::Count : Action::ClassicCount;
-    screens->scaleAndOutlinesLines = inputRule == InputRule::Fair;
+    screens->controlsActionRows = inputRule >= InputRule::Fair ? Action::Count : Action::ClassicCount;
+    screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
     screens->continueOffered = continueOffered;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);

@@ -44,7 +44,7 @@ struct GameSeams {
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
     // How play reads the keys: a replay of an older session gives the classic rule.
-    InputRule inputRule = InputRule::Fair;
+    InputRule inputRule = kNewestInputRule;
     // The player's files (by default none: nothing is read or written, as in
     // a replay or with --defaults) and the settings, keys and window they held
     // at start.

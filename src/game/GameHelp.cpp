@@ -12,7 +12,7 @@ GameInput Game::inputOfferingHelp() {
             // Read from the key's event, never by asking the keyboard: a new
             // question would change what every recorded session holds.
             const bool helpKey =
-                inputRule == InputRule::Fair && event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F1;
+                inputRule >= InputRule::Fair && event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F1;
             if (!helpKey) return true;
             helpAsked = true;
         }

@@ -66,7 +66,7 @@ void Game::controlsScreen() {
         if (bindings.keys != before) {
             keptSettings.keys = bindings;
             keepSettings();
-            if (inputRule == InputRule::Fair) startingBindings = bindings;
+            if (inputRule >= InputRule::Fair) startingBindings = bindings;
         }
     }
     beginFrame(window, menuView);
@@ -89,7 +89,7 @@ void Game::keepWindowPlace() {
 }
 
 bool Game::switchedFullscreen(const sf::Event& event) {
-    if (inputRule != InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
+    if (inputRule < InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
     const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
     if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
     if (!playingFullscreen) windowedPlace = placeOf(window);

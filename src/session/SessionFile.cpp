@@ -191,10 +191,11 @@ bool plainVersion(const char* text, std::size_t size) {
     return true;
 }
 
-// The input rule and the keys of a version 3 header.
-bool readRuleAndKeys(Reader& in, SessionHeader& header) {
+// The input rule and the keys of a version 3 header (from version 4, the guided rule too).
+bool readRuleAndKeys(Reader& in, SessionHeader& header, uint64_t version) {
+    const InputRule newest = version >= 4 ? InputRule::Guided : InputRule::Fair;
     uint64_t rule, count;
-    if (!in.varint(rule) || rule > static_cast<uint64_t>(InputRule::Fair) || !in.varint(count) ||
+    if (!in.varint(rule) || rule > static_cast<uint64_t>(newest) || !in.varint(count) ||
         count != static_cast<uint64_t>(Action::Count))
         return false;
     header.inputRule = static_cast<InputRule>(rule);
@@ -217,7 +218,9 @@ bool readHeader(const char* data, std::size_t size, SessionHeader& header, uint6
         return false;
     header.inputRule = InputRule::Classic;
     header.keys = KeyBindings::defaults();
-    if (version >= 3 && !readRuleAndKeys(in, header)) return false;
+    if (version >= 3 && !readRuleAndKeys(in, header, version)) return false;
+    uint64_t guide = 0;
+    if (version >= 4 && (!in.varint(guide) || guide > 1)) return false;
     if (in.left() != 0) return false;
     if (randSeed > UINT32_MAX || unitSeed > UINT32_MAX || !settingsTheGameCanHave(volume, damage, radius, fullscreen))
         return false;
@@ -227,6 +230,7 @@ bool readHeader(const char* data, std::size_t size, SessionHeader& header, uint6
     header.settings.damage = static_cast<int>(damage);
     header.settings.radius = static_cast<int>(radius);
     header.settings.fullscreen = fullscreen == 1;
+    header.settings.guide = guide == 1;
     return true;
 }
 
@@ -321,6 +325,8 @@ std::string header(const SessionHeader& header, int version) {
     KeyBindings keys = header.keys;
     for (int action = 0; action < Action::Count; ++action)
         payload.push_back(static_cast<char>(keys.keyOf(action) + 1));
+    if (version < 4) return record('H', payload);
+    putVarint(payload, header.settings.guide ? 1 : 0);
     return record('H', payload);
 }
 

@@ -32,7 +32,9 @@
 // versions 1 and 2 play by the classic rule with the default keys.
 // The stop mark came later within version 3: only a recording cut short
 // holds one, and it is always the file's last record.
-constexpr int kSessionFormatVersion = 3;
+// Version 4 adds the guided input rule (2) and, after the keys, whether the
+// guide was on (0 or 1). Older files replay with the guide off.
+constexpr int kSessionFormatVersion = 4;
 constexpr int kOldestSessionFormatVersion = 1;
 // The largest session file: some 20 hours of play at the usual 200 bytes a
 // second. The recorder stops there, and a larger file is refused unread.
@@ -64,7 +66,7 @@ struct SessionHeader {
     uint32_t randSeed = 0;  // seeds rand(): mission set-up, bite chances
     uint32_t unitSeed = 0;  // seeds randomUnit(): the ants' choices
     GameSettings settings;  // the settings the session started with
-    InputRule inputRule = InputRule::Fair;        // how play read the keys
+    InputRule inputRule = kNewestInputRule;       // how play read the keys
     KeyBindings keys = KeyBindings::defaults();   // the keys new games started with
 };
 

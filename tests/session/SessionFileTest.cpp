@@ -244,13 +244,16 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
 namespace {
 
 // Version 3 keeps the input rule and the keys a session started with; older
-// files play by the classic rule with the default keys.
+// files play by the classic rule with the default keys. Version 4 adds the
+// guided rule and whether the guide was on; older files replay with it off.
 TEST(SessionFile, TheHeaderKeepsTheInputRuleAndTheKeysFromVersion3On) {
     SessionHeader header;
     header.inputRule = InputRule::Fair;
+    header.settings.guide = true;
     header.keys.keyOf(Action::Forward) = sf::Keyboard::Up;
     header.keys.keyOf(Action::Pause) = sf::Keyboard::Unknown;
-    for (int version : {1, 2, 3}) {
+    for (int version : {1, 2, 3, 4}) {
+        if (version == 4) header.inputRule = InputRule::Guided;
         std::string bytes = sessionBytes::fileStart();
         bytes[8] = static_cast<char>(version);
         bytes += sessionBytes::header(header, version) + sessionBytes::record('F', "") + sessionBytes::end(1);
@@ -258,21 +261,30 @@ TEST(SessionFile, TheHeaderKeepsTheInputRuleAndTheKeysFromVersion3On) {
         std::string error;
         ASSERT_TRUE(readSession(bytes, session, error)) << "version " << version << ": " << error;
         const bool kept = version >= 3;
-        EXPECT_EQ(session.header.inputRule, kept ? InputRule::Fair : InputRule::Classic);
+        EXPECT_EQ(session.header.inputRule, version >= 4 ? InputRule::Guided : kept ? InputRule::Fair : InputRule::Classic);
         EXPECT_EQ(session.header.keys.keys, kept ? header.keys.keys : KeyBindings::defaults().keys);
+        EXPECT_EQ(session.header.settings.guide, version >= 4) << "version " << version;
     }
-    // A version 3 header with a rule this game does not know, or another count of keys, is refused.
-    const std::string record = sessionBytes::header(header);
-    const std::string payload = record.substr(2, record.size() - 6);  // tag, length; checksum
-    for (std::size_t at : {payload.size() - Action::Count - 2, payload.size() - Action::Count - 1}) {
-        std::string changed = payload;
-        changed[at] = 9;
+    // A header with a rule its version does not know (the guided rule in version 3,
+    // 9 in any), another count of keys, or a guide that is neither on nor off, is refused.
+    struct Case {
+        int version;
+        int fromEnd;  // the byte changed, counted from the payload's end
+        char value;
+    };
+    for (const Case c : {Case{3, Action::Count + 2, 9}, Case{3, Action::Count + 2, 2}, Case{3, Action::Count + 1, 9},
+                         Case{4, Action::Count + 3, 9}, Case{4, Action::Count + 2, 9}, Case{4, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << ", byte " << c.fromEnd << " from the end");
+        const std::string record = sessionBytes::header(header, c.version);
+        std::string payload = record.substr(2, record.size() - 6);  // tag, length; checksum
+        payload[payload.size() - c.fromEnd] = c.value;
+        std::string bytes = sessionBytes::fileStart();
+        bytes[8] = static_cast<char>(c.version);
         RecordedSession session;
         std::string error;
-        EXPECT_FALSE(readSession(sessionBytes::fileStart() + sessionBytes::record('H', changed) +
-                                     sessionBytes::record('F', "") + sessionBytes::end(1),
-                                 session, error))
-            << "byte " << at;
+        EXPECT_FALSE(readSession(bytes + sessionBytes::record('H', payload) + sessionBytes::record('F', "") +
+                                     sessionBytes::end(1),
+                                 session, error));
         EXPECT_EQ(error, "corrupt: bad header");
     }
 }
