@@ -117,7 +117,7 @@ PlayerSettings PlayerFiles::loadSettings() {
     const std::vector<int> bad = readSettingsText(text, settings);
     if (!bad.empty()) {
         settingsDamaged = true;
-        tell(settingsTold, path, linesNamed(bad) + " left out (unknown, repeated or off its steps); the rest is used");
+        tell(settingsTold, path, linesNamed(bad) + " left out (unknown, repeated, off its steps, or a key the game keeps for itself: F1, F11, Escape); the rest is used");
     }
     return settings;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/GameKeys.h"
 #include "base/KeyName.h"
 
 namespace {
@@ -87,8 +88,8 @@ int actionNamed(const std::string& name) {
     return -1;
 }
 
-// Escape always opens the options; it is never an action's key.
-bool bindableKey(int key) { return key >= 0 && key != sf::Keyboard::Escape; }
+// The game's own keys (Escape, F1, F11) are never an action's key.
+bool bindableKey(int key) { return key >= 0 && !isGameKey(key); }
 
 // As the controls screen binds: an action that had the key takes the other's
 // old one, so no key is ever bound twice.

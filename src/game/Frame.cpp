@@ -1,9 +1,8 @@
 #include "game/Frame.h"
 
-void pumpEvents(sf::Window& window, GameInput& input) {
+void drainEvents(GameInput& input) {
     sf::Event event;
     while (input.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) window.close();
     }
 }
 

@@ -39,9 +39,9 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       hostage(assets),
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
+      secondClock(time),
       ownWindow(seams.window ? nullptr : std::make_unique<sf::RenderWindow>()),
       window(seams.window ? *seams.window : *ownWindow),
-      secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
       pad(seams.inputRule >= InputRule::Fair) {
@@ -63,15 +63,10 @@ bool Game::start() {
     // Where the window opened counts as kept: a game that ends with it there changes nothing.
     if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
     if (!input.pollEvent) input = windowInput(window);
-    // Every event the game takes, wherever it takes it, moves the pads' state;
-    // a close request keeps the window's place first; the full-screen keys
-    // act here and go no further.
+    // Every event the game takes, wherever it takes it, passes the pump first.
     input.pollEvent = [poll = input.pollEvent, this](sf::Event& event) {
-        while (poll(event)) {
-            pad.read(event);
-            if (event.type == sf::Event::Closed) keepWindowPlace();
-            if (!switchedFullscreen(event)) return true;
-        }
+        while (poll(event))
+            if (passOn(event)) return true;
         return false;
     };
 
@@ -126,39 +121,6 @@ void Game::fitViewsToWindow() {
     statusView.setViewport(letterboxed(kStatusViewport, size, whole));
 }
 
-void Game::step() {
-    assets.handOverDecoded();  // pictures decoded meanwhile become textures
-    fitViewsToWindow();  // the window may have been resized since the last frame
-    checkSoundDevice();
-    const int stateBefore = gameState;
-    messages->beginFrame();
-    helpAsked = false;
-    switch (gameState) {
-        case GameState::Intro: intro(); break;
-        case GameState::ChooseHero: chooseHero(); break;
-        case GameState::Story: story(false); break;
-        case GameState::StoryWait: story(true); break;
-        case GameState::Playing: playing(); break;
-        case GameState::TryAgain:
-        case GameState::Rescued:
-        case GameState::Caught:
-        case GameState::HostageFound: pause(); break;
-        case GameState::ScoreCard: scoreCard(false); break;
-        case GameState::ScoreCardWait: scoreCard(true); break;
-        case GameState::Options: options(); break;
-        case GameState::Controls: controlsScreen(); break;
-        case GameState::TimeUp: timeUp(false); break;
-        case GameState::TimeUpWait: timeUp(true); break;
-        case GameState::Paused: paused(); break;
-        case GameState::Help: help(); break;
-        default: pumpEvents(window, input); break;
-    }
-    openHelpIfAsked();
-    if (gameState == GameState::Playing && stateBefore != GameState::Playing) forgetHeldKeys();
-    if (frameDrawn) frameDrawn();
-    window.display();
-}
-
 void Game::checkSoundDevice() {
     if (soundLost || !music.isOpen() || soundConnected()) return;
     soundLost = true;
@@ -179,11 +141,11 @@ MissionCast Game::missionCast() {
 
 void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCount, greetingPending); }
 
-void Game::intro() {
-    pumpEvents(window, input);
+int Game::intro() {
+    drainEvents(input);
     beginFrame(window, menuView);
     screens->drawIntroFrame(window);
-    if (!timedStateOver(33)) return;
+    if (!timedStateOver(33)) return GameState::Intro;
     bindings = startingBindings;
     gameScore = 0;
     rescuedCount = 0;
@@ -191,42 +153,43 @@ void Game::intro() {
     missionTimer = 999;
     hud->score = 0;
     hud->rescued = 0;
-    gameState = GameState::ChooseHero;
+    return GameState::ChooseHero;
 }
 
-void Game::chooseHero() {
+int Game::chooseHero() {
+    int next = GameState::ChooseHero;
     sf::Event event;
     GameInput offering = inputOfferingContinue();
     while (offering.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) window.close();
-        // The key state decides, whatever the event: G wins over B. On a pad, X is the girl, B the boy.
+        // On a pad, X is the girl, B the boy. By the guided rule a G or B
+        // pressed since the last frame picks, even when let go already; by
+        // the older rules the keyboard decides, whatever the event: G wins over B.
         const PadControl padPress = pad.last().press();
-        if (padPress == PadControl::X || padPress == PadControl::B) {
-            heroIsGirl = padPress == PadControl::X;
-            setUpMission();
-            hud->setHeroSex(heroIsGirl);
-            gameState = GameState::Story;
-        } else if (input.isKeyPressed(sf::Keyboard::G)) {
-            heroIsGirl = true;
-            setUpMission();
-            hud->setHeroSex(true);
-            gameState = GameState::Story;
-        } else if (input.isKeyPressed(sf::Keyboard::B)) {
-            heroIsGirl = false;
-            setUpMission();
-            hud->setHeroSex(false);
-            gameState = GameState::Story;
-        }
+        const bool press = event.type == sf::Event::KeyPressed;
+        int girl = -1;
+        if (padPress == PadControl::X || padPress == PadControl::B)
+            girl = padPress == PadControl::X;
+        else if (guided())
+            girl = !press ? -1 : event.key.code == sf::Keyboard::G ? 1 : event.key.code == sf::Keyboard::B ? 0 : -1;
+        else if (input.isKeyPressed(sf::Keyboard::G))
+            girl = 1;
+        else if (input.isKeyPressed(sf::Keyboard::B))
+            girl = 0;
+        if (girl < 0) continue;
+        heroIsGirl = girl == 1;
+        setUpMission();
+        hud->setHeroSex(heroIsGirl);
+        next = GameState::Story;
     }
     beginFrame(window, menuView);
     screens->drawQuestion(window);
+    return next;
 }
 
-int Game::takeKeyPresses(GameInput& from) {
+int Game::takeKeyPresses() {
     int presses = 0;
     sf::Event event;
-    while (from.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) window.close();
+    while (input.pollEvent(event)) {
         // A pad button counts as a key; the stick and D-pad do not.
         if (event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) ++presses;
     }
@@ -234,37 +197,39 @@ int Game::takeKeyPresses(GameInput& from) {
 }
 
 int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
-                       GameInput from) {
-    int presses = 0;
+                       int& presses) {
+    presses = 0;
     if (waiting)
-        presses = takeKeyPresses(from);
+        presses = takeKeyPresses();
     else
-        pumpEvents(window, from);  // keys pressed before the prompt shows are lost
+        drainEvents(input);  // keys pressed before the prompt shows are lost
     beginFrame(window, menuView);
     ((*screens).*drawScreen)(window);
-    if (waiting) {
-        screens->drawPrompt(window);
-    } else if (timedStateOver(10)) {
-        gameState = waitingState;
-    }
-    return presses;
+    if (waiting) screens->drawPrompt(window);
+    if (!waiting && timedStateOver(10)) return waitingState;
+    return gameState;
 }
 
-void Game::story(bool waiting) {
-    if (promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait, inputOfferingHelp()) > 0)
-        gameState = GameState::Playing;
+int Game::story(bool waiting) {
+    int presses = 0;
+    const int next = promptScreen(waiting, &MenuScreens::drawStory, GameState::StoryWait, presses);
+    return presses > 0 ? GameState::Playing : next;
 }
 
-void Game::scoreCard(bool waiting) {
+int Game::scoreCard(bool waiting) {
+    int presses = 0;
+    int next = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait, presses);
     // Every key press sets up the next mission: two in one frame set it up twice.
-    for (int presses = promptScreen(waiting, &MenuScreens::drawScoreCard, GameState::ScoreCardWait, input); presses > 0;
-         --presses) {
+    for (; presses > 0; --presses) {
         setUpMission();
         missionTimer = 999;
-        gameState = GameState::Playing;
+        next = GameState::Playing;
     }
+    return next;
 }
 
-void Game::timeUp(bool waiting) {
-    if (promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait, input) > 0) gameState = GameState::Intro;
+int Game::timeUp(bool waiting) {
+    int presses = 0;
+    const int next = promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait, presses);
+    return presses > 0 ? GameState::Intro : next;
 }

@@ -114,71 +114,30 @@ protected:
     // The movers and what they share, as a mission set-up places them.
     MissionCast missionCast();
 
+    // --- The mission: the city, the movers, the time they read. ---
     AssetStore& assets;
     GameTime time;
     RandomUnit random;
     ScentGrid scent;
     MoverRoster roster;
-    KeyBindings bindings;
-    // The keys each new game starts with: the player's kept ones, or those a
-    // replayed session began with.
-    KeyBindings startingBindings;
-    InputRule inputRule;
     CityMap city;
     Grenade grenade;
     Player player;
     Hostage hostage;
     std::vector<Ant> ants;
     std::vector<sf::Vector3i> antStartCells;
-    // The window the game draws in: its own, or one handed on by the game before.
-    std::unique_ptr<sf::RenderWindow> ownWindow;
-    sf::RenderWindow& window;
-    sf::Font font;
-    sf::View menuView;
-    sf::View gameView;
-    std::unique_ptr<Hud> hud;
-    sf::View panelView;
-    sf::View statusView;
-    // The windowed window's place, kept while the game plays in full screen.
-    WindowPlace windowedPlace;
-    // The window manager's frame around the windowed window, as last seen.
-    WindowFrame windowFrame;
-    bool playingFullscreen = false;
-    // What the options screen sets, shown and changed there.
-    GameSettings settings;
-    // Where the settings, the keys, the window and the best games are kept,
-    // and what the settings file holds now.
-    PlayerFiles files;
-    PlayerSettings keptSettings;
-    std::unique_ptr<MenuScreens> screens;
-    std::unique_ptr<HelpCard> helpCard;
-    std::unique_ptr<EventMessages> messages;
-    std::unique_ptr<PauseNotice> pauseNotice;
-    MusicTrack music;
     GameClock secondClock;
-
-    GameInput input;
-    std::function<bool()> soundConnected;
-    bool soundLost = false;  // said once; the music stopped for good
-    // The gamepads' state, moved by every event the game takes.
-    PadReader pad;
-    std::function<void()> frameDrawn;  // empty in normal play
-    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
-    bool continueOffered = false;
-    bool continueAsked = false;
-
-    // Game-flow variables.
-    int gameState = GameState::Intro;
-    int frameCounter = 0;
+    // How the mission goes: its timer, the score and what counts towards it.
     int missionTimer = 999;
     int gameScore = 0;
     int rescuedCount = 0;
     int paralysedThisAttempt = 0;
     bool heroIsGirl = false;
     bool greetingPending = true;
-    ControlsInputState controls;
-    // Whether the window has the keyboard's focus, as its events tell.
-    bool windowFocused = true;
+
+    // --- The flow: the state each frame runs, and what carries over frames. ---
+    int gameState = GameState::Intro;
+    int frameCounter = 0;  // frames the timed state has run
     // F1 pressed in this frame, in a state that offers the card.
     bool helpAsked = false;
     // The state the card goes back to, and whether the F1 that opened it is
@@ -186,43 +145,120 @@ protected:
     int helpReturnState = GameState::Playing;
     bool helpKeyDown = false;
 
+    // --- The screens: menus, card, messages, HUD, and the views they show in. ---
+    sf::Font font;
+    sf::View menuView;
+    sf::View gameView;
+    sf::View panelView;
+    sf::View statusView;
+    std::unique_ptr<Hud> hud;
+    std::unique_ptr<MenuScreens> screens;
+    std::unique_ptr<HelpCard> helpCard;
+    std::unique_ptr<EventMessages> messages;
+    std::unique_ptr<PauseNotice> pauseNotice;
+    ControlsInputState controls;
+    MusicTrack music;
+    std::function<bool()> soundConnected;
+    bool soundLost = false;  // said once; the music stopped for good
+
+    // --- The player's files: settings, keys, best games, as kept and as changed. ---
+    // What the options screen sets, shown and changed there.
+    GameSettings settings;
+    KeyBindings bindings;
+    // The keys each new game starts with: the player's kept ones, or those a
+    // replayed session began with.
+    KeyBindings startingBindings;
+    // Where the settings, the keys, the window and the best games are kept,
+    // and what the settings file holds now.
+    PlayerFiles files;
+    PlayerSettings keptSettings;
+
+    // --- The window and what comes through it. ---
+    // The window the game draws in: its own, or one handed on by the game before.
+    std::unique_ptr<sf::RenderWindow> ownWindow;
+    sf::RenderWindow& window;
+    // The windowed window's place, kept while the game plays in full screen.
+    WindowPlace windowedPlace;
+    // The window manager's frame around the windowed window, as last seen.
+    WindowFrame windowFrame;
+    bool playingFullscreen = false;
+    // Events and key states; every event passes the pump (GamePump.cpp) first.
+    GameInput input;
+    InputRule inputRule;
+    // The gamepads' state, moved by every event the game takes.
+    PadReader pad;
+    // Whether the window has the keyboard's focus, as its events tell.
+    bool windowFocused = true;
+    // The focus went away since the player last pressed a key in the window
+    // (guided rule): play that comes back then comes back paused.
+    bool awaySinceLastKey = false;
+    // The full-screen key that switched and is not let go yet (guided rule):
+    // its auto-repeated presses switch nothing.
+    sf::Keyboard::Key fullscreenKeyDown = sf::Keyboard::Unknown;
+    std::function<void()> frameDrawn;  // empty in normal play
+    // A game that ends goes into the best games through this when given (its recording kept with it).
+    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
+    // The question screen offers to continue the last game; C was pressed there.
+    bool continueOffered = false;
+    bool continueAsked = false;
+
 private:
+    bool guided() const { return inputRule >= InputRule::Guided; }
+    // The game's input with C taken out on the question screen when it offers
+    // to continue the last game: C sets `continueAsked` (GameContinue.cpp).
+    GameInput inputOfferingContinue();
+
+    // The game flow (GameFlow.cpp): the current state's step, which returns
+    // the state to go to, and the one place where the state changes.
+    int runState();
+    void changeState(int next);
+
+    // The event pump (GamePump.cpp): every event passes here first, in
+    // every state; false when it took the event for itself.
+    bool passOn(sf::Event& event);
+    // A key the game keeps for itself (the full-screen keys, F1 where the
+    // card is offered): acted on here; true when the state must not see it.
+    bool tookGameKey(const sf::Event& event);
+    bool offersHelp(int state) const;
+    // Switches between full screen and the window, and keeps the choice.
+    void switchFullscreen();
+
     // Counts a frame of a timed state; true (and the counter back at 0) when
     // the state has run for limit + 1 frames.
     bool timedStateOver(int limit);
     void setUpMission();
-    // Takes every pending event from `from`; returns how many were key presses.
-    int takeKeyPresses(GameInput& from);
+    // Takes every pending event; returns how many were key presses.
+    int takeKeyPresses();
     // A screen shown for 11 frames, then with the "PRESS ANY KEY" prompt:
-    // returns the key presses taken (from `from`) while the prompt shows.
+    // the state to go to and the key presses taken while the prompt shows.
     int promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderTarget&), int waitingState,
-                     GameInput from);
-    // The game's input with F1 presses taken out (fair rule): each sets `helpAsked`.
-    GameInput inputOfferingHelp();
-    // The game's input with C taken out on the question screen when it offers
-    // to continue the last game: C sets `continueAsked`.
-    GameInput inputOfferingContinue();
-    // After a frame in which F1 was pressed: the card shows over the state the frame ended in.
-    void openHelpIfAsked();
+                     int& presses);
+    // Each timed play screen's picture, in one place (a replay may leave it out one day).
+    void drawPlay();
+    void drawPaused();
+    void drawMessageScreen(int state);
     void writeHudValues();
     void showMessage(int n);
     // Play resumes after a state that took the key events: the releases it
     // took never reached the hero, so no key counts as held any more.
     void forgetHeldKeys();
 
-    void intro();
-    void chooseHero();
-    void story(bool waiting);
-    void playing();
-    void pause();
+    // Each state's step: takes its events, draws its frame, returns the next state.
+    int intro();
+    int chooseHero();
+    int story(bool waiting);
+    int playing();
+    // What the movers did this frame: the messages to show and the next state.
+    int playOutcome(int next, std::vector<int>& said);
+    int pause();
     // Play stands still: the time, the movers; every held control let go.
     void startPause();
-    void paused();
-    void scoreCard(bool waiting);
-    void timeUp(bool waiting);
-    void options();
-    void controlsScreen();
-    void help();
+    int paused();
+    int scoreCard(bool waiting);
+    int timeUp(bool waiting);
+    int options();
+    int controlsScreen();
+    int help();
     void applySettings();
     // Music volume, bite damage and blast radius as the settings say.
     void applyRules();
@@ -230,9 +266,6 @@ private:
     void keepSettings();
     // The window's place as the player left it, kept when the game ends.
     void keepWindowPlace();
-    // True for a key press that switches full screen (Alt+Enter, F11),
-    // wherever the game is: the switch is made and kept.
-    bool switchedFullscreen(const sf::Event& event);
     // A game that ended takes its place among the best games, shown on the time-up screen.
     void addBestGame();
     // A sound device lost during play: said once, and the music stopped.

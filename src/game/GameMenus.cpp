@@ -4,14 +4,16 @@
 #include "game/GameWindow.h"
 #include "screens/OptionsInput.h"
 
-void Game::options() {
-    GameInput offering = inputOfferingHelp();
+int Game::options() {
+    int next = GameState::Options;
     sf::Event event;
-    while (offering.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) window.close();
+    while (input.pollEvent(event)) {
         switch (handleOptionsEvent(*screens, input, pad.last().press())) {
-            case OptionsOutcome::OpenControls: gameState = GameState::Controls; break;
-            case OptionsOutcome::ApplyAndPlay: applySettings(); break;
+            case OptionsOutcome::OpenControls: next = GameState::Controls; break;
+            case OptionsOutcome::ApplyAndPlay:
+                applySettings();
+                next = GameState::Playing;
+                break;
             case OptionsOutcome::Exit:
                 keepWindowPlace();
                 window.close();
@@ -21,6 +23,7 @@ void Game::options() {
     }
     beginFrame(window, menuView);
     screens->drawOptions(window);
+    return next;
 }
 
 void Game::useSettings(const GameSettings& chosen, const KeyBindings& keys) {
@@ -49,18 +52,18 @@ void Game::applySettings() {
     keptSettings.game = settings;
     keptSettings.window = windowedPlace;
     keepSettings();
-    gameState = GameState::Playing;
 }
 
-void Game::controlsScreen() {
+int Game::controlsScreen() {
+    int next = GameState::Controls;
     controls.frameGuard = false;
+    controls.refuseGameKeys = guided();
     sf::Event event;
     while (input.pollEvent(event)) {
-        if (event.type == sf::Event::Closed) window.close();
         const std::map<int, sf::Keyboard::Key> before = bindings.keys;
         if (handleControlsEvent(*screens, bindings, controls, event, input, pad.last().press()) ==
             ControlsOutcome::BackToOptions)
-            gameState = GameState::Options;
+            next = GameState::Options;
         // A new key (or RESET) is kept, and every new game starts with it
         // (a session recorded before: with the keys it started with).
         if (bindings.keys != before) {
@@ -71,7 +74,8 @@ void Game::controlsScreen() {
     }
     beginFrame(window, menuView);
     const KeyBindings shown = bindings;
-    screens->drawControls(window, shown, controls.waiting);
+    screens->drawControls(window, shown, controls.waiting, controls.refused);
+    return next;
 }
 
 void Game::keepSettings() { files.saveSettings(keptSettings); }
@@ -86,21 +90,6 @@ void Game::keepWindowPlace() {
     keptSettings.window = windowedPlace;
     // Not a setting the player chose: a settings file found damaged stays as it is.
     files.saveSettings(keptSettings, false);
-}
-
-bool Game::switchedFullscreen(const sf::Event& event) {
-    if (inputRule < InputRule::Fair || event.type != sf::Event::KeyPressed) return false;
-    const bool altEnter = event.key.code == sf::Keyboard::Return && event.key.alt;
-    if (!altEnter && event.key.code != sf::Keyboard::F11) return false;
-    if (!playingFullscreen) windowedPlace = placeOf(window);
-    settings.fullscreen = !playingFullscreen;
-    openGameWindow(window, settings.fullscreen, windowedPlace);
-    playingFullscreen = settings.fullscreen;
-    fitViewsToWindow();
-    keptSettings.game.fullscreen = settings.fullscreen;
-    keptSettings.window = windowedPlace;
-    keepSettings();
-    return true;
 }
 
 void Game::addBestGame() {

@@ -2,6 +2,7 @@
 // counts, and the states the movers leave turn into messages, score and the
 // next game state.
 #include "actors/PlayInput.h"
+#include "base/GameKeys.h"
 #include "game/Frame.h"
 #include "game/Game.h"
 
@@ -11,6 +12,14 @@ using namespace EventMessage;
 
 // The inner square of the city: a hostage beyond it is out.
 bool insideCity(int x, int y) { return x >= 10 && x <= 138 && y >= 10 && y <= 138; }
+
+// A key press that ends the pause: any, but by the guided rule not a modifier
+// alone (the Alt of Alt+Enter, a Shift).
+bool goesOn(const sf::Event& event, InputRule rule) {
+    if (event.type != sf::Event::KeyPressed) return false;
+    if (rule < InputRule::Guided) return true;
+    return !isModifierKey(event.key.code);
+}
 
 }  // namespace
 
@@ -25,18 +34,18 @@ void Game::showMessage(int n) { messages->show(window, n); }
 
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
-void Game::playing() {
+int Game::playing() {
     const PlayRequest request = readPlayInput(window, input, bindings, heldBy(player), pad, inputRule);
     holdControls(player, request.held);
     if (request.pause || request.focusLost) {
         // Play stops at once: nothing moves in this frame.
         if (request.focusLost) windowFocused = false;
         startPause();
-        paused();
-        return;
+        return paused();
     }
-    if (request.options) gameState = GameState::Options;
-    helpAsked = request.help;
+    int next = GameState::Playing;
+    if (request.options) next = GameState::Options;
+    helpAsked = helpAsked || request.help;
     if (request.view >= 0) roster.turnView(city, request.view);
 
     player.update();
@@ -55,6 +64,14 @@ void Game::playing() {
     // The camera trails the hero by a frame: the sprite was placed by the last draw.
     gameView.setCenter(player.sprite.getPosition());
 
+    drawPlay();
+    std::vector<int> said;  // the messages of this frame, shown over the city in this order
+    next = playOutcome(next, said);
+    for (int message : said) showMessage(message);
+    return next;
+}
+
+void Game::drawPlay() {
     beginFrame(window, panelView);
     writeHudValues();
     hud->drawPanel(window);
@@ -62,32 +79,34 @@ void Game::playing() {
     hud->drawStatus(window);
     window.setView(gameView);
     roster.draw(city, window, settings.outlines);
+}
 
+int Game::playOutcome(int next, std::vector<int>& said) {
     // What happened this frame, in this order; the last state written wins.
     if (hostage.state != HostageState::Waiting && greetingPending) {
         greetingPending = false;
-        showMessage(Greeting);
-        gameState = GameState::HostageFound;
+        said.push_back(Greeting);
+        next = GameState::HostageFound;
     }
     if (player.state == PlayerState::Eaten) {
-        showMessage(HeroEaten);
-        gameState = GameState::Caught;
+        said.push_back(HeroEaten);
+        next = GameState::Caught;
     } else if (player.state == PlayerState::Bitten) {
-        showMessage(HeroBitten);
+        said.push_back(HeroBitten);
     }
     if (hostage.state == HostageState::Eaten) {
-        showMessage(HostageEaten);
-        gameState = GameState::Caught;
+        said.push_back(HostageEaten);
+        next = GameState::Caught;
     } else if (hostage.state == HostageState::Bitten) {
-        showMessage(HostageBitten);
+        said.push_back(HostageBitten);
     }
     for (Ant& ant : ants) {
         if (ant.state == AntState::Stomped) {
-            showMessage(AntParalysed);
+            said.push_back(AntParalysed);
             ant.state = AntState::StompedCounted;
             paralysedThisAttempt += 1;
         } else if (ant.state == AntState::Blasted) {
-            showMessage(GoodShot);
+            said.push_back(GoodShot);
             ant.state = AntState::BlastedCounted;
             paralysedThisAttempt += 1;
         }
@@ -99,38 +118,19 @@ void Game::playing() {
         screens->timeLeft = missionTimer;
         screens->totalScore = gameScore;
         addBestGame();
-        gameState = GameState::TimeUp;
+        next = GameState::TimeUp;
     } else if (!insideCity(hostage.x, hostage.y)) {
-        showMessage(RescueBlink);
+        said.push_back(RescueBlink);
         gameScore += missionTimer + 10 * paralysedThisAttempt;
         hud->score = gameScore;
         paralysedThisAttempt = 0;
         rescuedCount += 1;
-        gameState = GameState::Rescued;
+        next = GameState::Rescued;
     }
+    return next;
 }
 
-void Game::startPause() {
-    time.standStill();
-    forgetHeldKeys();
-    gameState = GameState::Paused;
-}
-
-void Game::paused() {
-    bool goOn = false;
-    sf::Event event;
-    while (input.pollEvent(event)) {
-        switch (event.type) {
-            case sf::Event::Closed: window.close(); break;
-            case sf::Event::GainedFocus: windowFocused = true; break;
-            case sf::Event::LostFocus: windowFocused = false; break;
-            default:
-                // Only a press with the window in focus goes on; it does nothing else.
-                if ((event.type == sf::Event::KeyPressed || isPadButton(pad.last().press())) && windowFocused)
-                    goOn = true;
-                break;
-        }
-    }
+void Game::drawPaused() {
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
     roster.draw(city, window, settings.outlines);
@@ -141,14 +141,38 @@ void Game::paused() {
     hud->drawStatus(window);
     window.setView(menuView);
     pauseNotice->draw(window, windowFocused);
-    if (!goOn) return;
-    time.goOn();
-    gameState = GameState::Playing;
 }
 
-void Game::pause() {
-    const int state = gameState;
-    pumpEvents(window, input);
+void Game::startPause() {
+    time.standStill();
+    forgetHeldKeys();
+}
+
+int Game::paused() {
+    bool goOn = false;
+    sf::Event event;
+    while (input.pollEvent(event)) {
+        switch (event.type) {
+            case sf::Event::GainedFocus: windowFocused = true; break;
+            case sf::Event::LostFocus:
+                windowFocused = false;
+                if (guided()) goOn = false;  // pressed, then gone at once: still away
+                break;
+            default:
+                // Only a press with the window in focus goes on; it does nothing else.
+                // By the guided rule, not a modifier alone (the Alt of Alt+Enter).
+                if ((goesOn(event, inputRule) || isPadButton(pad.last().press())) && windowFocused)
+                    goOn = true;
+                break;
+        }
+    }
+    drawPaused();
+    if (!goOn) return GameState::Paused;
+    time.goOn();
+    return GameState::Playing;
+}
+
+void Game::drawMessageScreen(int state) {
     gameView.setCenter(player.sprite.getPosition());
     beginFrame(window, gameView);
     roster.draw(city, window, settings.outlines);
@@ -167,6 +191,12 @@ void Game::pause() {
     hud->drawPanel(window);
     window.setView(statusView);
     hud->drawStatus(window);
+}
+
+int Game::pause() {
+    const int state = gameState;
+    drainEvents(input);
+    drawMessageScreen(state);
 
     if (state == GameState::HostageFound) {
         // The hero must not walk on by itself when play resumes.
@@ -175,22 +205,20 @@ void Game::pause() {
     }
 
     const int limit = (state == GameState::Caught || state == GameState::TryAgain) ? 5 : 10;
-    if (!timedStateOver(limit)) return;
+    if (!timedStateOver(limit)) return state;
     switch (state) {
-        case GameState::HostageFound: gameState = GameState::Playing; break;
+        case GameState::HostageFound: return GameState::Playing;
         case GameState::Caught:
             paralysedThisAttempt = 0;
             setUpMission();
-            gameState = GameState::TryAgain;
-            break;
-        case GameState::TryAgain: gameState = GameState::Playing; break;
+            return GameState::TryAgain;
+        case GameState::TryAgain: return GameState::Playing;
         case GameState::Rescued:
             screens->timeLeft = missionTimer;
             screens->totalScore = gameScore;
             screens->livesSaved = rescuedCount;
             hud->rescued = rescuedCount;
-            gameState = GameState::ScoreCard;
-            break;
-        default: break;
+            return GameState::ScoreCard;
+        default: return state;
     }
 }

@@ -249,7 +249,8 @@ private:
                 starting = false;
                 games.gameBegan();
             }
-            if (game.continueChosen()) {
+            // C counts while the question stands: a hero chosen in the same frame goes first.
+            if (game.continueChosen() && game.state() == GameState::ChooseHero) {
                 ended = Ended::ContinueChosen;
                 break;
             }

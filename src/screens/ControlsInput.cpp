@@ -1,5 +1,6 @@
 #include "screens/ControlsInput.h"
 
+#include "base/GameKeys.h"
 #include "base/WrapAround.h"
 
 namespace {
@@ -17,6 +18,32 @@ void bindKey(KeyBindings& bindings, int pendingAction, sf::Keyboard::Key k) {
     bindings.keyOf(pendingAction) = k;
 }
 
+// The wait answered by the guided rule: the game's own keys are refused, and
+// an Alt waits to see whether Return follows it (Alt+Enter).
+void answerWait(KeyBindings& bindings, ControlsInputState& state, const sf::Event& event) {
+    const bool press = event.type == sf::Event::KeyPressed;
+    const sf::Keyboard::Key key = event.key.code;
+    if (event.type == sf::Event::KeyReleased && key == state.altDown) {
+        bindKey(bindings, state.pendingAction, key);
+        state.waiting = state.refused = false;
+        state.altDown = sf::Keyboard::Unknown;
+        return;
+    }
+    if (!press) return;
+    const sf::Keyboard::Key alt = state.altDown;
+    state.altDown = sf::Keyboard::Unknown;
+    if (key == sf::Keyboard::Escape) {
+        state.waiting = state.refused = false;
+    } else if (isGameKey(key) || isFullscreenPress(key, event.key.alt || alt != sf::Keyboard::Unknown)) {
+        state.refused = true;
+    } else if (key == sf::Keyboard::LAlt || key == sf::Keyboard::RAlt) {
+        state.altDown = key;
+    } else {
+        bindKey(bindings, state.pendingAction, key);
+        state.waiting = state.refused = false;
+    }
+}
+
 } // namespace
 
 ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings, ControlsInputState& state,
@@ -24,7 +51,11 @@ ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings,
     const sf::Keyboard::Key padKey = menuKeyOf(padPress);
     if (state.waiting) {
         // Only a key press answers the wait; Escape (or the pad's B) gives it up.
-        if (padKey == sf::Keyboard::Escape) state.waiting = false;
+        if (padKey == sf::Keyboard::Escape) state.waiting = state.refused = false;
+        if (state.refuseGameKeys) {
+            answerWait(bindings, state, event);
+            return ControlsOutcome::Stay;
+        }
         if (event.type != sf::Event::KeyPressed) return ControlsOutcome::Stay;
         if (event.key.code != sf::Keyboard::Escape) bindKey(bindings, state.pendingAction, event.key.code);
         state.waiting = false;
@@ -54,6 +85,8 @@ ControlsOutcome handleControlsEvent(MenuScreens& screens, KeyBindings& bindings,
             // start a wait right after RESET or RETURN.
             state.pendingAction = row;
             state.waiting = true;
+            state.refused = false;
+            state.altDown = sf::Keyboard::Unknown;
         }
     }
     return ControlsOutcome::Stay;

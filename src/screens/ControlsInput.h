@@ -12,6 +12,13 @@ struct ControlsInputState {
     bool waiting = false;     // a new key for pendingAction is awaited
     int pendingAction = 0;
     bool frameGuard = false;  // cleared by the caller at the start of each frame
+    // The game's own keys (F1, F11, Escape, Alt+Enter) are refused, not
+    // bound, and `refused` says so until the wait ends (guided rule).
+    bool refuseGameKeys = false;
+    bool refused = false;
+    // An Alt pressed while waiting: bound when let go alone, part of
+    // Alt+Enter when Return follows.
+    sf::Keyboard::Key altDown = sf::Keyboard::Unknown;
 };
 
 enum class ControlsOutcome { Stay, BackToOptions };

@@ -28,6 +28,8 @@ const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START 
 // The controls screen has room for this many rows above the pad's two lines,
 // all of them inside the panel's inner frame.
 constexpr int kControlsRowRoom = 15;
+// Where a row's key name starts, after the action's label.
+constexpr std::size_t kControlsKeyColumn = 18;
 
 const char* const kHelpHint = "F1 HELP";
 
@@ -273,13 +275,16 @@ std::string MenuScreens::controlsRowString(int row, KeyBindings& bindings) const
     return labels[row] + keyName(bindings.keyOf(row));
 }
 
-void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting) {
+void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting, bool refused) {
     drawPanel(target);
     for (int row = 0; row < controlsRowCount(); ++row) {
-        controlsRowText.setString(controlsRowString(row, bindings));
+        const bool waitingRow = waiting && row == controlsSelection && row < controlsActionRows;
+        std::string text = controlsRowString(row, bindings);
+        if (waitingRow && refused) text = text.substr(0, kControlsKeyColumn) + "RESERVED";
+        controlsRowText.setString(text);
         controlsRowText.setPosition(97, controlsRowTop(row));
         // The action waiting for its new key is drawn red.
-        if (waiting && row == controlsSelection && row < controlsActionRows) {
+        if (waitingRow) {
             controlsRowText.setFillColor(sf::Color(192, 0, 0, 255));
             target.draw(controlsRowText);
             controlsRowText.setFillColor(darkBlue);

@@ -56,7 +56,9 @@ public:
     void drawScoreCard(sf::RenderTarget& target);
     void drawTimeUp(sf::RenderTarget& target);
     void drawOptions(sf::RenderTarget& target);
-    void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting);
+    // The row waiting for its key in red; `refused`: it says RESERVED (a key
+    // the game keeps for itself was pressed).
+    void drawControls(sf::RenderTarget& target, KeyBindings bindings, bool waiting, bool refused = false);
 
     // The top of row `row` of the controls screen (its marker's too).
     static float controlsRowTop(int row);

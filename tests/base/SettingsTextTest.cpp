@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdited{"OneKeyTwice", "key_forward = Up\nkey_jump = Up\n", {2}, 50, 1, K::Up, K::D, K::Space},
         HandEdited{"NoSuchKey", "key_forward = Unknow\nkey_jump = KeyCount\nkey_right = Shift\n", {1, 2, 3}, 50, 1,
                    K::W, K::D, K::Space},
-        HandEdited{"EscapeIsTheOptions", "key_jump = Escape\n", {1}, 50, 1, K::W, K::D, K::Space}),
+        HandEdited{"EscapeIsTheOptions", "key_jump = Escape\n", {1}, 50, 1, K::W, K::D, K::Space},
+        // F1 and F11 are the game's own (the card, full screen): the hero would never walk.
+        HandEdited{"TheGamesOwnKeys", "key_forward = F11\nkey_jump = F1\nkey_right = F12\n", {1, 2}, 50, 1, K::W,
+                   K::F12, K::Space}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsText, PlacesTheWindowOnlyWithBothCoordinates) {

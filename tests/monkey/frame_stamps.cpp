@@ -4,7 +4,8 @@
 // line to the file named by ZORB_FRAME_STAMPS: the milliseconds of a steady
 // clock and, in the sanitizer build, the bytes the heap has handed out and
 // not had back (live memory, without the sanitizer's quarantine and the
-// allocator's free lists that the resident size also counts); 0 elsewhere.
+// allocator's free lists that the resident size also counts); 0 elsewhere;
+// and the window drawn to (a full-screen switch makes a new one).
 #include <dlfcn.h>
 
 #include <chrono>
@@ -36,8 +37,8 @@ extern "C" void glXSwapBuffers(void* display, unsigned long drawable) {
     realSwap(display, drawable);
     if (stamps == nullptr) return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stamps, "%lld %llu\n",
+    std::fprintf(stamps, "%lld %llu %lu\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
-                 liveHeapBytes());
+                 liveHeapBytes(), drawable);
     std::fflush(stamps);
 }

@@ -86,7 +86,7 @@ find_window() {
 find_window || fail "no window"
 rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status" 2>/dev/null; }
 # The live heap at the last frame shown, in kB (0 outside the sanitizer build).
-heap() { tail -n 1 "$stamps" 2>/dev/null | awk 'NF == 2 { printf "%d", $2 / 1024 }'; }
+heap() { tail -n 1 "$stamps" 2>/dev/null | awk 'NF >= 2 { printf "%d", $2 / 1024 }'; }
 # Each memory sample, one line: seconds into play, screen, window size,
 # resident size and live heap (kB); printed when the memory check fails.
 memory_log=${session%.session}.memory

@@ -159,4 +159,48 @@ TEST_F(ControlsInputTest, ReturnRowGoesBackAndGuardsTheRestOfTheFrame) {
     EXPECT_EQ(state.pendingAction, 0);
 }
 
+// By the guided rule the game's own keys are refused while a key is awaited
+// (the screen says RESERVED); Escape still gives the wait up; an Alt alone is
+// bound when let go, an Alt followed by Return is Alt+Enter, refused.
+TEST_F(ControlsInputTest, TheGamesOwnKeysAreRefused) {
+    state.refuseGameKeys = true;
+    struct Press {
+        Key key;
+        bool alt;
+    };
+    for (const Press press : {Press{Key::F1, false}, Press{Key::F11, false}, Press{Key::Return, true}}) {
+        SCOPED_TRACE(press.key);
+        startWaitOn(Action::Forward);
+        if (press.alt) handle(keyPressEvent(Key::LAlt));
+        sf::Event event = keyPressEvent(press.key);
+        event.key.alt = press.alt;
+        handle(event);
+        EXPECT_TRUE(state.waiting);
+        EXPECT_TRUE(state.refused);
+        EXPECT_EQ(bindings.keyOf(Action::Forward), Key::W);
+        handle(keyPressEvent(Key::Escape));
+        EXPECT_FALSE(state.waiting);
+        EXPECT_FALSE(state.refused);
+        EXPECT_EQ(bindings.keyOf(Action::Forward), Key::W);
+    }
+    // Alt let go alone is a key like any other.
+    startWaitOn(Action::Jump);
+    handle(keyPressEvent(Key::LAlt));
+    EXPECT_TRUE(state.waiting);
+    handle(otherEvent(sf::Event::KeyReleased));  // another key's release
+    sf::Event release = keyPressEvent(Key::LAlt);
+    release.type = sf::Event::KeyReleased;
+    handle(release);
+    EXPECT_FALSE(state.waiting);
+    EXPECT_EQ(bindings.keyOf(Action::Jump), Key::LAlt);
+}
+
+// By the older rules a session binds what it bound then.
+TEST_F(ControlsInputTest, OlderRulesBindAsBefore) {
+    startWaitOn(Action::Forward);
+    handle(keyPressEvent(Key::F11));
+    EXPECT_FALSE(state.waiting);
+    EXPECT_EQ(bindings.keyOf(Action::Forward), Key::F11);
+}
+
 } // namespace

@@ -53,6 +53,12 @@ TEST_F(HelpCardTest, ShowsTheKeyOfEveryAction) {
     for (int action = 0; action < Action::Count; ++action)
         EXPECT_NE(text.find(' ' + keyName(sf::Keyboard::F2 + action) + '\n'), std::string::npos)
             << "action " << action << " on\n" << text;
+    // The line on stopping the clock names the pause key as it is now.
+    EXPECT_NE(text.find(keyName(sf::Keyboard::F2 + Action::Pause) + " and Escape stop the clock"), std::string::npos)
+        << text;
+    // The line on stopping the clock names the pause key as it is now.
+    EXPECT_NE(text.find(keyName(sf::Keyboard::F2 + Action::Pause) + " and Escape stop the clock"), std::string::npos)
+        << text;
 }
 
 // What a new player needs to know, in the card's words.

@@ -356,6 +356,28 @@ TEST_F(MenuScreensTest, WaitingRowIsDrawnRed) {
     }
 }
 
+// A key the game keeps for itself, refused: the waiting row says RESERVED
+// where its key's name stands; no other row changes.
+TEST_F(MenuScreensTest, ARefusedKeySaysReservedOnTheWaitingRow) {
+    KeyBindings bindings;
+    bindings.resetToDefaults();
+    screens.moveControlsMarker(2);
+    EXPECT_EQ(screens.controlsRowString(2, bindings), "  LEFT            A");
+    Canvas waiting, refused;
+    screens.drawControls(waiting.texture, bindings, true);
+    screens.drawControls(refused.texture, bindings, true, true);
+    const sf::Image a = waiting.image(), b = refused.image();
+    int changed = 0, elsewhere = 0;
+    for (unsigned y = 0; y < 480; ++y)
+        for (unsigned x = 0; x < 640; ++x) {
+            if (a.getPixel(x, y) == b.getPixel(x, y)) continue;
+            (y >= 82 + 17 * 2 && y < 82 + 17 * 3 ? changed : elsewhere) += 1;
+        }
+    EXPECT_GT(changed, 40) << "the word RESERVED, eight letters, in red";
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_TRUE(rowHasColour(b, 2, sf::Color(192, 0, 0)));
+}
+
 // Under room for fifteen rows the screen lists what a gamepad's controls do,
 // every line inside the inner frame: nothing of the text reaches the border.
 TEST_F(MenuScreensTest, ControlsScreenListsThePadUnderTheRowsInsideTheFrame) {

@@ -49,6 +49,9 @@ public:
     using Game::startingBindings;
     using Game::inputRule;
     using Game::windowFocused;
+    using Game::awaySinceLastKey;
+    using Game::keptSettings;
+    using Game::playingFullscreen;
     using Game::pauseNotice;
     using Game::helpCard;
     using Game::helpReturnState;
