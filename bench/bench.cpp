@@ -12,7 +12,12 @@
 //  - one mission set-up at 101 ants, and the frames that take 40 queued events
 //    with G held at the question and 10 key presses at the score card;
 //  - a play frame without a sound device (OpenAL's ALSA backend on a device
-//    that does not exist) beside one on OpenAL's null device (fresh processes).
+//    that does not exist) beside one on OpenAL's null device (fresh processes);
+//  - with a long recorded session (bench/run.sh records a whole game): frames
+//    a second of its replay drawn (as --check played before) and unseen (as
+//    --check plays now), and the wall time of restoring the whole game unseen
+//    as `--replay --check` does (fresh processes); frames a second of unseen
+//    play with 101 ants.
 // CPU time counts every thread of the process (the software rasteriser's too).
 #include <sys/resource.h>
 #include <time.h>
@@ -31,6 +36,8 @@
 #include <vector>
 
 #include "base/AssetStore.h"
+#include "main/ReplayedGame.h"
+#include "session/SessionFile.h"
 #include "base/PlayerFiles.h"
 #include "game/Game.h"
 #include "game/GameState.h"
@@ -155,6 +162,48 @@ int playFrames(int frames) {
     return 0;
 }
 
+// Replays the session in FILE, drawn or unseen, as `--replay FILE --check`
+// sets up its game; prints frames a second of the frames played (at most
+// `frames`, all when 0), the wall ms from the start of the process to the
+// last frame, and the frames played.
+int replayFrames(const std::string& path, bool drawn, long frames) {
+    const Clock::time_point launched = Clock::now();
+    RecordedSession session;
+    std::string error;
+    if (!loadSession(path, session, error)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    AssetStore assets(drawn, drawn);
+    ReplayedGame replayed(session, assets, drawn);
+    replayed.game().setDrawing(drawn);
+    if (!replayed.start(false)) return 1;
+    if (!drawn) replayed.game().renderWindow().setVisible(false);
+    const Clock::time_point first = Clock::now();
+    while ((frames == 0 || replayed.frame() < frames) && replayed.playFrame()) {
+    }
+    const double playMs = wallMillisecondsSince(first);
+    std::printf("%.1f %.1f %ld\n", replayed.frame() / (playMs / 1e3), wallMillisecondsSince(launched),
+                replayed.frame());
+    return 0;
+}
+
+// Frames a second of unseen play with 5 * (rescued + 1) ants that cannot
+// bite, and the ants in play.
+int unseenPlay(int rescued, int frames) {
+    BenchGame bench;
+    if (!bench.started) return 1;
+    bench.mission(rescued);
+    bench.game.setDrawing(false);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        bench.game.gameState = GameState::Playing;
+        bench.game.step();
+    }
+    std::printf("%.1f %zu\n", frames / (wallMillisecondsSince(start) / 1e3), bench.game.ants.size());
+    return 0;
+}
+
 // Runs this program in a mode `runs` times (with `environment` set before it);
 // the medians of the numbers it prints.
 std::array<double, 3> inFreshProcesses(const std::string& mode, int runs, const std::string& environment = "") {
@@ -176,7 +225,7 @@ std::array<double, 3> inFreshProcesses(const std::string& mode, int runs, const 
 
 // --- the figures ------------------------------------------------------------
 
-int figures(int frames) {
+int figures(int frames, const std::string& longSession) {
     const auto gameStart = inFreshProcesses("start-game", 5);
     const auto bareStart = inFreshProcesses("start-bare", 5);
     const auto memory5 = inFreshProcesses("memory 0", 1);
@@ -308,6 +357,9 @@ int figures(int frames) {
     game.step();
     const double scoreCardFrame = wallMillisecondsSince(start);
 
+    const auto unseen5 = inFreshProcesses("unseen-play 0 " + std::to_string(frames * 20), 3);
+    const auto unseen101 = inFreshProcesses("unseen-play 20 " + std::to_string(frames * 20), 3);
+
     std::printf("bare window frame (clear, one 640 x 480 picture, display): %8.2f ms CPU\n", bareFrame);
     std::printf("whole play frame, 5 ants:                 %8.2f ms CPU  (%.2f x bare frame)\n", playFrames[0],
                 playFrames[0] / bareFrame);
@@ -332,6 +384,19 @@ int figures(int frames) {
     std::printf("play frame, 5 ants, no sound device:      %8.2f ms CPU (%s); null device: %.2f ms CPU (%.2f x)\n",
                 noDevice[0], noDevice[1] == 0 ? "none found" : "a device was found!", nullDevice[0],
                 noDevice[0] / nullDevice[0]);
+    std::printf("unseen play, %3.0f ants:                    %8.0f frames a second\n", unseen5[1], unseen5[0]);
+    std::printf("unseen play, %3.0f ants:                    %8.0f frames a second (a 22,400-frame game: %.2f s)\n",
+                unseen101[1], unseen101[0], 22400 / unseen101[0]);
+    if (longSession.empty()) return 0;
+    // Drawn: the first 1000 frames (a drawn whole game takes minutes).
+    const auto drawn = inFreshProcesses("replay " + longSession + " drawn 1000", 3);
+    const auto unseen = inFreshProcesses("replay " + longSession + " unseen 0", 3);
+    std::printf("replay of %s (%.0f frames), median of 3 fresh processes:\n", longSession.c_str(), unseen[2]);
+    std::printf("  drawn (--check before):                 %8.0f frames a second\n", drawn[0]);
+    std::printf("  unseen (--check now):                   %8.0f frames a second (%.0f x)\n", unseen[0],
+                unseen[0] / drawn[0]);
+    std::printf("  restore of the whole game, unseen:      %8.0f ms wall, process start to its last frame\n",
+                unseen[1]);
     return 0;
 }
 
@@ -343,6 +408,8 @@ int main(int argc, char** argv) {
     if (mode == "start-bare") return startBareWindow();
     if (mode == "memory") return memoryAt(argc > 2 ? std::atoi(argv[2]) : 0);
     if (mode == "play-frames") return playFrames(argc > 2 ? std::max(1, std::atoi(argv[2])) : 300);
+    if (mode == "unseen-play" && argc > 3) return unseenPlay(std::atoi(argv[2]), std::max(1, std::atoi(argv[3])));
+    if (mode == "replay" && argc > 4) return replayFrames(argv[2], std::string(argv[3]) == "drawn", std::atol(argv[4]));
     std::srand(1);
-    return figures(argc > 1 ? std::max(5, std::atoi(argv[1])) : 100);
+    return figures(argc > 1 ? std::max(5, std::atoi(argv[1])) : 100, argc > 2 ? argv[2] : "");
 }

@@ -4,6 +4,9 @@
 #   deps.sh test   that, and what the tests, the sanitizer build, the fuzzer,
 #                  the end-to-end checks and the Debian package need (scripts/test.sh)
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
+# The play and test scripts name their own log; alone, this writes its own.
+steps_log "${ZORB_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build/logs/deps.log}"
 
 # The compiler and CMake, SFML and OpenAL, Xlib's headers (the display check),
 # Mesa's OpenGL, and Python's fontTools for the font the asset tools build.
@@ -36,11 +39,20 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "The Debian packages for '$1' are installed"
+  exit 0
+fi
 
-echo "Installing: ${missing[*]}"
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+  # Asked here, on the terminal, not inside a step whose output goes to the log.
+  sudo -v
+fi
+apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+step "Reading the Debian package lists (apt-get update)" "${apt[@]}" update
+# What apt will install with them, counted before it starts.
+count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+step "Installing ${#missing[@]} Debian packages (${count} with what they need)" \
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

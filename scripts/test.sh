@@ -7,11 +7,18 @@
 # AddressSanitizer and UBSan, and a seeded monkey run of that game
 # (tests/monkey/monkey.sh; MONKEY_SECONDS, default 180, and MONKEY_SEED).
 # Any sanitizer report of any program fails the run.
+#
+# Installing and building show one line a step; their output goes to
+# build/logs/test.log, whose last lines a failed step shows. The tests print
+# as they run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
+steps_log "$PWD/build/logs/test.log"
 bash scripts/deps.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"
+step "Configuring the build" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+step "Generating the pictures, sounds, music and font" cmake --build build --target assets -j"$(nproc)"
+step "Building the game and its tests" cmake --build build -j"$(nproc)"
 
 source scripts/private_x.sh
 start_private_x
@@ -33,8 +40,9 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORB_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)" || status=1
+step "Configuring the sanitizer build" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORB_SANITIZE=ON ||
+  status=1
+step "Building the game and its tests with AddressSanitizer and UBSan" cmake --build build-asan -j"$(nproc)" || status=1
 ctest --test-dir build-asan --no-tests=error --output-on-failure -j2 "$@" || status=$?
 asan=$PWD/build-asan
 # The monkey run gets its play time plus five minutes for the rest, never more.

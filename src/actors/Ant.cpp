@@ -28,7 +28,7 @@ void bite(Victim& victim, int damage, int bittenState, int eatenState) {
 
 Ant::Ant(AssetStore& assets, const GameTime& time) : thinkClock(time) {
     loadSound(assets, "sounds/step.wav");
-    texture = &assets.picture("images/ant2.png");
+    texture = assets.picture("images/ant2.png");
 }
 
 bool Ant::freeCell(int cellX, int cellY) const {

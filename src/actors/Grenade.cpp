@@ -12,7 +12,7 @@
 
 Grenade::Grenade(AssetStore& assets) {
     loadSound(assets, "sounds/Explosion.wav");
-    texture = &assets.picture("images/grenade.png");
+    texture = assets.picture("images/grenade.png");
 }
 
 void Grenade::update() {

@@ -10,8 +10,8 @@
 
 Hostage::Hostage(AssetStore& assets) {
     loadSound(assets, "sounds/step.wav");
-    girlTexture = &assets.picture("images/girl.png");
-    boyTexture = &assets.picture("images/man.png");
+    girlTexture = assets.picture("images/girl.png");
+    boyTexture = assets.picture("images/man.png");
 }
 
 void Hostage::update() {

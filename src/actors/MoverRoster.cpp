@@ -70,8 +70,8 @@ void MoverRoster::turnView(CityMap& city, int view) {
         for (Ant& ant : *ants) turn(ant);
 }
 
-void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden) {
-    Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
+std::vector<MoverSpot> MoverRoster::spots(const CityMap& city, bool outlineHidden) const {
+    const Grenade* grenade = hero != nullptr ? hero->grenade : nullptr;
     const sf::Color none = sf::Color::Transparent;
     auto nearHero = [this](const Ant& ant) {
         return hero != nullptr && std::abs(ant.x - hero->x) <= kOutlinedAntReach &&
@@ -90,24 +90,35 @@ void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidd
         const Ant& ant = (*ants)[i];
         spots.push_back({ant.x, ant.y, 1, kFirstAntRank + i, outlineHidden && nearHero(ant) ? kAntOutline : none});
     }
+    return spots;
+}
 
-    auto place = [&city](Entity& mover, const MoverSpot& spot, const sf::IntRect& frame) {
+const sf::Sprite* MoverRoster::place(CityMap& city, const MoverSpot& spot) {
+    auto frame = [&city, &spot](Entity& mover, const sf::IntRect& rect) {
         mover.sprite.setPosition(city.isoPosition(spot.x, spot.y, spot.level));
-        mover.sprite.setTextureRect(frame);
+        mover.sprite.setTextureRect(rect);
         return &mover.sprite;
     };
-    city.draw(target, spots, [&](const MoverSpot& spot) -> const sf::Sprite* {
-        switch (spot.rank) {
-            case kHeroRank: return place(*hero, spot, heroFrame(hero->facing, hero->state));
-            case kHostageRank: return place(*hostage, spot, hostageFrame(hostage->facing, hostage->state));
-            case kGrenadeRank: return place(*grenade, spot, nextGrenadeFrame(*grenade));
-            default: {
-                Ant& ant = (*ants)[spot.rank - kFirstAntRank];
-                const sf::IntRect frame = nextAntFrame(ant);  // the walk frame advances, drawn or not
-                // A blasted ant is gone: not drawn, its sprite stays as last shown.
-                if (ant.blasted()) return nullptr;
-                return place(ant, spot, frame);
-            }
+    switch (spot.rank) {
+        case kHeroRank: return frame(*hero, heroFrame(hero->facing, hero->state));
+        case kHostageRank: return frame(*hostage, hostageFrame(hostage->facing, hostage->state));
+        case kGrenadeRank: return frame(*hero->grenade, nextGrenadeFrame(*hero->grenade));
+        default: {
+            Ant& ant = (*ants)[spot.rank - kFirstAntRank];
+            const sf::IntRect rect = nextAntFrame(ant);  // the walk frame advances, drawn or not
+            // A blasted ant is gone: not drawn, its sprite stays as last shown.
+            if (ant.blasted()) return nullptr;
+            return frame(ant, rect);
         }
-    });
+    }
+}
+
+void MoverRoster::draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden) {
+    city.draw(target, spots(city, outlineHidden), [&](const MoverSpot& spot) { return place(city, spot); });
+}
+
+void MoverRoster::placeUnseen(CityMap& city) {
+    // The draw asks for every spot in the grid, seen or not.
+    for (const MoverSpot& spot : spots(city, false))
+        if (city.contains(spot.x, spot.y, spot.level)) place(city, spot);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 
 #include <vector>
+
+#include "city/CityMap.h"
 
 class CityMap;
 class Player;
@@ -48,6 +51,16 @@ public:
     // hero (kOutlinedAntReach) that blocks hide show through them in a flat
     // colour each (kHeroOutline, ...); where nobody is hidden nothing changes.
     void draw(CityMap& city, sf::RenderTarget& target, bool outlineHidden = false);
+    // What draw() changes, nothing painted (an unseen frame): every mover's
+    // sprite placed and framed, and its frame counters moved on, as draw() does.
+    void placeUnseen(CityMap& city);
+
+private:
+    // Every mover's spot in the city's walk.
+    std::vector<MoverSpot> spots(const CityMap& city, bool outlineHidden) const;
+    // Places and frames the sprite of the mover at `spot` (its frame counters
+    // move on); nullptr when it shows nothing.
+    const sf::Sprite* place(CityMap& city, const MoverSpot& spot);
 };
 
 // True when the mover stands in the cell.

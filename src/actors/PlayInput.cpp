@@ -82,7 +82,7 @@ void forEachActionOf(sf::Keyboard::Key key, KeyBindings& bindings, int count, Ac
 
 }  // namespace
 
-PlayRequest readPlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
+PlayRequest readPlayInput(sf::Window* window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
                           const PadReader& pad, InputRule rule) {
     const bool fair = rule >= InputRule::Fair;
     PlayRequest request;
@@ -91,7 +91,9 @@ PlayRequest readPlayInput(sf::Window& window, GameInput& input, KeyBindings& bin
     sf::Event event;
     while (input.pollEvent(event)) {
         switch (event.type) {
-            case sf::Event::Closed: window.close(); break;
+            case sf::Event::Closed:
+                if (window != nullptr) window->close();
+                break;
             case sf::Event::KeyPressed: {
                 if (readHeldKeys(input, bindings, request)) request.options = true;
                 if (!fair) break;

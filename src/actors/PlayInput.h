@@ -31,11 +31,11 @@ struct PlayRequest {
 };
 
 // The input step of play: takes every pending event (a close request closes
-// `window`) and turns key presses and releases, and the pads' presses and
+// `window`, if any) and turns key presses and releases, and the pads' presses and
 // releases (`pad` has read each event), into this frame's request, starting
 // from what was held before. Pause, help and focus are read from the events
 // alone, never by asking the keyboard.
-PlayRequest readPlayInput(sf::Window& window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
+PlayRequest readPlayInput(sf::Window* window, GameInput& input, KeyBindings& bindings, const HeldControls& before,
                           const PadReader& pad, InputRule rule);
 
 class Player;

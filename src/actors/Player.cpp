@@ -10,8 +10,8 @@
 
 Player::Player(AssetStore& assets) {
     loadSound(assets, "sounds/step.wav");
-    boyTexture = &assets.picture("images/man.png");
-    girlTexture = &assets.picture("images/girl.png");
+    boyTexture = assets.picture("images/man.png");
+    girlTexture = assets.picture("images/girl.png");
 }
 
 void Player::update() {

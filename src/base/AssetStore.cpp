@@ -5,18 +5,26 @@
 #include "base/AssetClaims.h"
 #include "base/AssetFile.h"
 
-AssetStore::AssetStore(bool soundDevice) : soundDevice(soundDevice) {
+AssetStore::AssetStore(bool soundDevice, bool pictures) : soundDevice(soundDevice), picturesWanted(pictures) {
     // Decoded pictures are big, short-lived blocks: keep them mapped on their
     // own, so that each goes back to the system when it is freed instead of
     // raising the heap for good.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-const sf::Texture& AssetStore::picture(const std::string& path) {
+const sf::Texture* AssetStore::picture(const std::string& path) {
+    return picturesWanted ? &entryFor(path).texture : nullptr;
+}
+
+AssetStore::Picture& AssetStore::entryFor(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex);
     std::unique_ptr<Picture>& entry = pictures[path];
-    if (entry) return entry->texture;
+    if (entry) return *entry;
     entry = std::make_unique<Picture>();
+    if (!picturesWanted) {
+        entry->stage = Stage::Shown;
+        return *entry;
+    }
     queue.push_back(path);
     ++notShown;
     if (!workerBusy) {
@@ -25,7 +33,7 @@ const sf::Texture& AssetStore::picture(const std::string& path) {
         workerBusy = true;
         worker = std::thread(&AssetStore::decodeQueue, this);
     }
-    return entry->texture;
+    return *entry;
 }
 
 void AssetStore::decode(const std::string& path, Picture& entry, std::unique_lock<std::mutex>& lock) {
@@ -69,9 +77,8 @@ void AssetStore::handOver(Picture& entry) {
 }
 
 const sf::Texture& AssetStore::ready(const std::string& path) {
-    picture(path);
+    Picture& entry = entryFor(path);
     std::unique_lock<std::mutex> lock(mutex);
-    Picture& entry = *pictures[path];
     // Wanted now: decode it here rather than wait for its turn in the queue.
     if (entry.stage == Stage::Queued) decode(path, entry, lock);
     decodedOne.wait(lock, [&entry] { return entry.stage != Stage::Decoding; });

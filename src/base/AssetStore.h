@@ -28,15 +28,19 @@
 class AssetStore {
 public:
     // Without a sound device (`soundDevice` false) no sound buffer is ever
-    // made: each would touch OpenAL, which complains at every call.
-    explicit AssetStore(bool soundDevice = true);
+    // made: each would touch OpenAL, which complains at every call. Without
+    // `pictures` (a game played unseen) no picture is read or made: a
+    // texture needs OpenGL, which needs a display.
+    explicit AssetStore(bool soundDevice = true, bool pictures = true);
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
     ~AssetStore();
 
     // The picture's texture, possibly still empty: its decoding is under way.
-    const sf::Texture& picture(const std::string& path);
-    // The picture's texture with its pixels (waits for its decoding).
+    // nullptr in a store without pictures.
+    const sf::Texture* picture(const std::string& path);
+    // The picture's texture with its pixels (waits for its decoding), for
+    // showing it now: a store without pictures gives an empty one.
     const sf::Texture& ready(const std::string& path);
     // Hands over every picture asked for so far (waits for their decoding).
     void finishLoading();
@@ -58,6 +62,8 @@ private:
         bool decoded = false;
     };
 
+    // The picture's entry, made (and queued for decoding) at the first request.
+    Picture& entryFor(const std::string& path);
     void decodeQueue();
     // Decodes the picture's file with the lock released meanwhile.
     void decode(const std::string& path, Picture& entry, std::unique_lock<std::mutex>& lock);
@@ -71,6 +77,7 @@ private:
     std::thread worker;
     bool workerBusy = false;
     bool soundDevice;
+    bool picturesWanted;
     int notShown = 0;  // pictures asked for whose pixels are not yet handed over (main thread only)
     int waitingForHandOver = 0;  // pictures decoded, not yet handed over
 };

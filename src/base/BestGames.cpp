@@ -60,6 +60,7 @@ bool readBestGamesText(const std::string& text, std::vector<BestGame>& table) {
 }
 
 int placeBestGame(std::vector<BestGame>& table, const BestGame& game) {
+    if (game.score <= 0) return -1;  // a game that scored nothing is no best game
     std::size_t place = 0;
     while (place < table.size() && table[place].score >= game.score) ++place;
     if (place >= static_cast<std::size_t>(kBestGamesKept)) return -1;

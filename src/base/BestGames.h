@@ -31,5 +31,5 @@ bool readBestGamesText(const std::string& text, std::vector<BestGame>& table);
 
 // Puts `game` in its place in `table` (below the games of its own score that
 // came first) and drops what falls off the end; returns its place counted
-// from 0, or -1 when it did not make the table.
+// from 0, or -1 when it did not make the table (a game that scored 0 never does).
 int placeBestGame(std::vector<BestGame>& table, const BestGame& game);

@@ -12,6 +12,14 @@ const std::array<const char*, 39> namedKeys = {
     "Tab",      "PageUp",   "PageDown",  "End",      "Home",    "Insert",    "Delete", "Add",
     "Subtract", "Multiply", "Divide",    "Left",     "Right",   "Up",        "Down"};
 
+// The same keys as a player reads them on the keyboard.
+const std::array<const char*, 39> shownKeys = {
+    "ESCAPE",   "LEFT CTRL", "LEFT SHIFT", "LEFT ALT", "LEFT SUPER", "RIGHT CTRL", "RIGHT SHIFT", "RIGHT ALT",
+    "RIGHT SUPER", "MENU",   "[",          "]",        ";",          ",",          ".",           "'",
+    "/",        "\\",        "`",          "=",        "-",          "SPACE",      "RETURN",      "BACKSPACE",
+    "TAB",      "PAGE UP",   "PAGE DOWN",  "END",      "HOME",       "INSERT",     "DELETE",      "KEYPAD +",
+    "KEYPAD -", "KEYPAD *",  "KEYPAD /",   "LEFT",     "RIGHT",      "UP",         "DOWN"};
+
 } // namespace
 
 std::string keyName(int key) {
@@ -30,4 +38,13 @@ int keyNamed(const std::string& name) {
     for (int key = 0; key < 101; ++key)
         if (keyName(key) == name) return key;
     return -1;
+}
+
+std::string keyShownName(int key) {
+    if (key >= 26 && key <= 35) return std::to_string(key - 26);
+    if (key >= 36 && key <= 74) return shownKeys[key - 36];
+    if (key >= 75 && key <= 84) return "KEYPAD " + std::to_string(key - 75);
+    if (key == 100) return "PAUSE";
+    if (key >= 0 && key < 100) return keyName(key);  // the letters and F1 to F15
+    return "?";
 }

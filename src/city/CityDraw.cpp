@@ -66,12 +66,11 @@ VisibleBand visibleBand(const sf::FloatRect& seen, int level, float cell, float 
 void CityMap::draw(sf::RenderTarget& target, const std::vector<MoverSpot>& movers, const MoverPainter& paint) {
     assets->finishLoading();  // every picture is in place before it is painted
     const int w = static_cast<int>(width), h = static_cast<int>(height), top = static_cast<int>(levels);
-    auto inGrid = [&](int x, int y, int level) { return x >= 0 && x < w && y >= 0 && y < h && level >= 0 && level < top; };
 
     // Every mover in the order the walk reaches it.
     std::vector<MoverTurn> turns;
     for (const MoverSpot& spot : movers)
-        if (inGrid(spot.x, spot.y, spot.level)) turns.push_back({cellIndex(spot.x, spot.y, spot.level), &spot});
+        if (contains(spot.x, spot.y, spot.level)) turns.push_back({cellIndex(spot.x, spot.y, spot.level), &spot});
     std::sort(turns.begin(), turns.end());
 
     const sf::FloatRect seen = worldSeenBy(target.getView());

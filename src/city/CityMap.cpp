@@ -32,7 +32,7 @@ CityMap::CityMap(unsigned int width, unsigned int height, const std::vector<std:
 
 void CityMap::loadTexture(const std::string& path) {
     // A picture that does not load stays empty: tiles that use it show nothing.
-    textures.push_back(&assets->picture(path));
+    textures.push_back(assets->picture(path));
 }
 
 Tile CityMap::makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind) {

@@ -58,6 +58,11 @@ public:
     static Tile makeTile(unsigned int cellSize, unsigned int pictureHeight, const sf::Texture& texture, int kind);
 
     int kindAt(int x, int y, int level) const { return shownKinds[cellIndex(x, y, level)]; }
+    // Whether the cell lies in the grid: draw() paints movers only there.
+    bool contains(int x, int y, int level) const {
+        return x >= 0 && x < static_cast<int>(width) && y >= 0 && y < static_cast<int>(height) && level >= 0 &&
+               level < static_cast<int>(levels);
+    }
 
     // World position of a cell in the isometric projection.
     sf::Vector2f isoPosition(int x, int y, int level) const;

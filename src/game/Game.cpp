@@ -40,10 +40,9 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
       secondClock(time),
-      ownWindow(seams.window ? nullptr : std::make_unique<sf::RenderWindow>()),
-      window(seams.window ? *seams.window : *ownWindow),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
+      window(seams.window, seams.handedWindow),
       pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
@@ -57,12 +56,14 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
 }
 
 bool Game::start() {
-    // A window handed on by the game before is played in as it is.
-    if (!window.isOpen()) openGameWindow(window, settings.fullscreen, windowedPlace);
-    playingFullscreen = settings.fullscreen;
-    // Where the window opened counts as kept: a game that ends with it there changes nothing.
-    if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
-    if (!input.pollEvent) input = windowInput(window);
+    if (window.hasWindow()) {
+        // A window handed on by the game before is played in as it is.
+        if (!window.isOpen()) openGameWindow(window, settings.fullscreen, windowedPlace);
+        playingFullscreen = settings.fullscreen;
+        // Where the window opened counts as kept: a game that ends with it there changes nothing.
+        if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
+        if (!input.pollEvent) input = windowInput(window);
+    }
     // Every event the game takes, wherever it takes it, passes the pump first.
     input.pollEvent = [poll = input.pollEvent, this](sf::Event& event) {
         while (poll(event))
@@ -143,8 +144,10 @@ void Game::setUpMission() { ::setUpMission(missionCast(), heroIsGirl, rescuedCou
 
 int Game::intro() {
     drainEvents(input);
-    beginFrame(window, menuView);
-    screens->drawIntroFrame(window);
+    if (drawing) {
+        beginFrame(window, menuView);
+        screens->drawIntroFrame(window);
+    }
     if (!timedStateOver(33)) return GameState::Intro;
     bindings = startingBindings;
     gameScore = 0;
@@ -181,8 +184,10 @@ int Game::chooseHero() {
         hud->setHeroSex(heroIsGirl);
         next = GameState::Story;
     }
-    beginFrame(window, menuView);
-    screens->drawQuestion(window);
+    if (drawing) {
+        beginFrame(window, menuView);
+        screens->drawQuestion(window);
+    }
     return next;
 }
 
@@ -203,9 +208,11 @@ int Game::promptScreen(bool waiting, void (MenuScreens::*drawScreen)(sf::RenderT
         presses = takeKeyPresses();
     else
         drainEvents(input);  // keys pressed before the prompt shows are lost
-    beginFrame(window, menuView);
-    ((*screens).*drawScreen)(window);
-    if (waiting) screens->drawPrompt(window);
+    if (drawing) {
+        beginFrame(window, menuView);
+        ((*screens).*drawScreen)(window);
+        if (waiting) screens->drawPrompt(window);
+    }
     if (!waiting && timedStateOver(10)) return waitingState;
     return gameState;
 }

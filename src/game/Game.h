@@ -23,6 +23,7 @@
 #include "base/KeyBindings.h"
 #include "base/PadInput.h"
 #include "base/PlayerFiles.h"
+#include "game/GameScreen.h"
 #include "game/GameWindow.h"
 #include "game/MusicTrack.h"
 #include "city/CityMap.h"
@@ -50,9 +51,12 @@ struct GameSeams {
     // at start.
     PlayerFiles files;
     PlayerSettings kept;
+    // False: the game has no window at all and is never drawn (setDrawing),
+    // as a --check of a recorded session plays where there is no display.
+    bool window = true;
     // The window to play in, opened by a game before this one in the same
-    // run (null: the game opens a window of its own).
-    sf::RenderWindow* window = nullptr;
+    // run (null: the game opens a window of its own, if it has one).
+    sf::RenderWindow* handedWindow = nullptr;
     // A game that ends at its time-up goes into the best games through this
     // (with its recording kept), when given; else straight into `files`.
     std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
@@ -75,15 +79,25 @@ public:
     // One pass of the loop: the current state's branch, then the frame is shown.
     void step();
     bool isOpen() const { return window.isOpen(); }
+    // Ends the game as EXIT does, wherever it is (a signal asked it to end):
+    // the window's place and the settings chosen are kept, the window closed.
+    void leave();
 
     // Where events and keyboard state come from from now on (a recording
     // wraps the window's own; a replay gives the recorded ones).
     void setInput(GameInput source) { input = std::move(source); }
-    // The window the game draws in.
-    sf::RenderWindow& renderWindow() { return window; }
+    // The window the game draws in (or none, see GameSeams::window).
+    GameScreen& renderWindow() { return window; }
     // Called when a frame is drawn, just before it is shown (a recorded
     // session takes its screenshots here).
     void onFrameDrawn(std::function<void()> hook) { frameDrawn = std::move(hook); }
+    // Unseen (false): each step runs the rules only, and nothing is drawn or
+    // shown, so the frame-rate limit never waits. The movers' sprites and
+    // frame counters still move as a drawn frame moves them (the camera
+    // follows the hero's sprite), so a game played unseen and then drawn
+    // looks as if it had been drawn all along. Drawn by default.
+    void setDrawing(bool on) { drawing = on; }
+    bool isDrawing() const { return drawing; }
     // Starts from the settings and the keys a recorded session began with.
     void useSettings(const GameSettings& settings, const KeyBindings& keys);
     // The keys every new game starts with.
@@ -106,6 +120,7 @@ public:
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
+    friend std::string describeLook(const Game& game);
 
 protected:
     // Everything below is the game's own; tests and the test tools look in
@@ -174,9 +189,8 @@ protected:
     PlayerSettings keptSettings;
 
     // --- The window and what comes through it. ---
-    // The window the game draws in: its own, or one handed on by the game before.
-    std::unique_ptr<sf::RenderWindow> ownWindow;
-    sf::RenderWindow& window;
+    // The window the game draws in: its own, one handed on by the game before, or none.
+    GameScreen window;
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
     // The window manager's frame around the windowed window, as last seen.
@@ -201,6 +215,7 @@ protected:
     // The question screen offers to continue the last game; C was pressed there.
     bool continueOffered = false;
     bool continueAsked = false;
+    bool drawing = true;  // false: an unseen replay, rules only (see setDrawing)
 
 private:
     bool guided() const { return inputRule >= InputRule::Guided; }
@@ -239,6 +254,8 @@ private:
     void drawMessageScreen(int state);
     void writeHudValues();
     void showMessage(int n);
+    // The city and its movers, or unseen only what drawing them changes.
+    void drawMovers();
     // Play resumes after a state that took the key events: the releases it
     // took never reached the hero, so no key counts as held any more.
     void forgetHeldKeys();
@@ -266,6 +283,9 @@ private:
     void keepSettings();
     // The window's place as the player left it, kept when the game ends.
     void keepWindowPlace();
+    // Settings changed on the options screen and not yet kept are kept (the
+    // game ends without RETURN: EXIT, the window closed, a signal).
+    void keepChosenSettings();
     // A game that ended takes its place among the best games, shown on the time-up screen.
     void addBestGame();
     // A sound device lost during play: said once, and the music stopped.

@@ -13,12 +13,14 @@
 #include "game/Game.h"
 
 void Game::step() {
-    assets.handOverDecoded();  // pictures decoded meanwhile become textures
+    if (drawing) assets.handOverDecoded();  // pictures decoded meanwhile become textures
     fitViewsToWindow();  // the window may have been resized since the last frame
     checkSoundDevice();
     messages->beginFrame();
     helpAsked = false;
     changeState(runState());
+    if (!window.isOpen()) keepChosenSettings();  // the game ends: however, nothing chosen is lost
+    if (!drawing) return;
     if (frameDrawn) frameDrawn();
     window.display();
 }

@@ -19,7 +19,9 @@ int Game::help() {
             next = helpReturnState;
         }
     }
-    beginFrame(window, menuView);
-    helpCard->draw(window, bindings);
+    if (drawing) {
+        beginFrame(window, menuView);
+        helpCard->draw(window, bindings);
+    }
     return next;
 }

@@ -21,8 +21,10 @@ int Game::options() {
             case OptionsOutcome::Stay: break;
         }
     }
-    beginFrame(window, menuView);
-    screens->drawOptions(window);
+    if (drawing) {
+        beginFrame(window, menuView);
+        screens->drawOptions(window);
+    }
     return next;
 }
 
@@ -42,11 +44,13 @@ void Game::applySettings() {
     applyRules();
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
-    if (!playingFullscreen) {
-        windowedPlace = placeOf(window);
-        windowFrame = frameOf(window);
+    if (window.hasWindow()) {
+        if (!playingFullscreen) {
+            windowedPlace = placeOf(window);
+            windowFrame = frameOf(window);
+        }
+        openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     }
-    openGameWindow(window, settings.fullscreen, windowedPlace, windowFrame);
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     keptSettings.game = settings;
@@ -72,16 +76,18 @@ int Game::controlsScreen() {
             if (inputRule >= InputRule::Fair) startingBindings = bindings;
         }
     }
-    beginFrame(window, menuView);
-    const KeyBindings shown = bindings;
-    screens->drawControls(window, shown, controls.waiting, controls.refused);
+    if (drawing) {
+        beginFrame(window, menuView);
+        const KeyBindings shown = bindings;
+        screens->drawControls(window, shown, controls.waiting, controls.refused);
+    }
     return next;
 }
 
 void Game::keepSettings() { files.saveSettings(keptSettings); }
 
 void Game::keepWindowPlace() {
-    if (!window.isOpen()) return;
+    if (!window.hasWindow() || !window.isOpen()) return;
     if (!playingFullscreen) windowedPlace = placeOf(window);
     const WindowPlace& kept = keptSettings.window;
     if (kept.placed == windowedPlace.placed && kept.position == windowedPlace.position &&

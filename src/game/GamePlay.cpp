@@ -30,12 +30,24 @@ void Game::writeHudValues() {
     hud->setScanLit(player.scanLit);
 }
 
-void Game::showMessage(int n) { messages->show(window, n); }
+void Game::showMessage(int n) {
+    if (drawing)
+        messages->show(window, n);
+    else
+        messages->showUnseen(n);
+}
+
+void Game::drawMovers() {
+    if (drawing)
+        roster.draw(city, window, settings.outlines);
+    else
+        roster.placeUnseen(city);
+}
 
 void Game::forgetHeldKeys() { player.forwardHeld = player.jumpHeld = player.throwHeld = player.turnHeld = false; }
 
 int Game::playing() {
-    const PlayRequest request = readPlayInput(window, input, bindings, heldBy(player), pad, inputRule);
+    const PlayRequest request = readPlayInput(window.get(), input, bindings, heldBy(player), pad, inputRule);
     holdControls(player, request.held);
     if (request.pause || request.focusLost) {
         // Play stops at once: nothing moves in this frame.
@@ -72,13 +84,15 @@ int Game::playing() {
 }
 
 void Game::drawPlay() {
-    beginFrame(window, panelView);
     writeHudValues();
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
-    window.setView(gameView);
-    roster.draw(city, window, settings.outlines);
+    if (drawing) {
+        beginFrame(window, panelView);
+        hud->drawPanel(window);
+        window.setView(statusView);
+        hud->drawStatus(window);
+        window.setView(gameView);
+    }
+    drawMovers();
 }
 
 int Game::playOutcome(int next, std::vector<int>& said) {
@@ -132,10 +146,11 @@ int Game::playOutcome(int next, std::vector<int>& said) {
 
 void Game::drawPaused() {
     gameView.setCenter(player.sprite.getPosition());
-    beginFrame(window, gameView);
-    roster.draw(city, window, settings.outlines);
-    window.setView(panelView);
+    if (drawing) beginFrame(window, gameView);
+    drawMovers();
     writeHudValues();
+    if (!drawing) return;
+    window.setView(panelView);
     hud->drawPanel(window);
     window.setView(statusView);
     hud->drawStatus(window);
@@ -174,8 +189,8 @@ int Game::paused() {
 
 void Game::drawMessageScreen(int state) {
     gameView.setCenter(player.sprite.getPosition());
-    beginFrame(window, gameView);
-    roster.draw(city, window, settings.outlines);
+    if (drawing) beginFrame(window, gameView);
+    drawMovers();
     switch (state) {
         case GameState::HostageFound: showMessage(Greeting); break;
         case GameState::Caught:
@@ -186,8 +201,9 @@ void Game::drawMessageScreen(int state) {
         case GameState::Rescued: showMessage(RescueBlink); break;
         default: break;
     }
-    window.setView(panelView);
     writeHudValues();
+    if (!drawing) return;
+    window.setView(panelView);
     hud->drawPanel(window);
     window.setView(statusView);
     hud->drawStatus(window);

@@ -58,9 +58,11 @@ bool Game::offersHelp(int state) const {
 }
 
 void Game::switchFullscreen() {
-    if (!playingFullscreen) windowedPlace = placeOf(window);
     settings.fullscreen = !playingFullscreen;
-    openGameWindow(window, settings.fullscreen, windowedPlace);
+    if (window.hasWindow()) {
+        if (!playingFullscreen) windowedPlace = placeOf(window);
+        openGameWindow(window, settings.fullscreen, windowedPlace);
+    }
     playingFullscreen = settings.fullscreen;
     fitViewsToWindow();
     keptSettings.game.fullscreen = settings.fullscreen;

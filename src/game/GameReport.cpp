@@ -29,6 +29,33 @@ std::string cell(const Entity& mover) {
 
 }  // namespace
 
+std::string describeLook(const Game& game) {
+    std::ostringstream out;
+    auto sprite = [&out](const char* name, const Entity& mover) {
+        const sf::Vector2f at = mover.sprite.getPosition();
+        const sf::IntRect frame = mover.sprite.getTextureRect();
+        out << name << " sprite " << at.x << "," << at.y << " frame " << frame.left << "," << frame.top << "\n";
+    };
+    out << "camera " << game.gameView.getCenter().x << "," << game.gameView.getCenter().y << "\n";
+    sprite("hero", game.player);
+    sprite("hostage", game.hostage);
+    sprite("grenade", game.grenade);
+    out << "blast frame " << game.grenade.blastFrame << "\n";
+    for (const Ant& ant : game.ants) {
+        sprite("ant", ant);
+        out << "walk frame " << ant.animFrame << "\n";
+    }
+    out << "messages";
+    for (int shown : game.messages->shownThisFrame()) out << " " << shown;
+    // The blinking messages trade colours at every showing.
+    for (std::size_t blinking : {3, 10}) {
+        const sf::Color colour = game.messages->panels[blinking].box.getFillColor();
+        out << " blink " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+    }
+    out << "\n";
+    return out.str();
+}
+
 std::string describeGameState(const Game& game) {
     std::ostringstream out;
     out << "state " << nameOf(kGameStates, game.gameState) << "\n";

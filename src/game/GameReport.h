@@ -9,3 +9,7 @@ class Game;
 // state), every ant in play (cell and state). Two runs of one session give
 // the same text.
 std::string describeGameState(const Game& game);
+// What the last frame left for the picture, as text: the camera's centre, each
+// mover's sprite (place and frame) and frame counters, the messages shown. A
+// game played unseen leaves the same as one drawn.
+std::string describeLook(const Game& game);

@@ -54,5 +54,5 @@ void openGameWindow(sf::RenderWindow& window, bool fullscreen, const WindowPlace
         window.setPosition(place.position);
     }
     setWindowIcon(window);
-    window.setFramerateLimit(kFrameRateLimit);
+    window.setFramerateLimit(kFramesPerSecond);
 }

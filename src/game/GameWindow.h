@@ -5,8 +5,8 @@
 #include "base/WindowPlace.h"
 #include "game/WindowFrame.h"
 
-// The frames a second the game's window shows at most.
-constexpr unsigned int kFrameRateLimit = 10;
+// The game shows ten frames a second: its rules count frames.
+constexpr unsigned int kFramesPerSecond = 10;
 
 // The place moved, and shrunk if need be, just enough for the window and the
 // frame around it to lie wholly on a screen of `screen`. The place's position

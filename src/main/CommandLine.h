@@ -20,6 +20,13 @@ struct CommandLineOptions {
     bool defaults = false;      // --defaults: the default settings and keys; no settings or best games read or written
 };
 
+// Whether the game plays unseen: a --check of a replay (without --shots,
+// whose pictures need drawn frames) runs the rules only, with no picture,
+// sound or window shown.
+inline bool playsUnseen(const CommandLineOptions& options) {
+    return options.check && !options.replayFile.empty() && options.shotsFolder.empty();
+}
+
 // Either start the game, or end at once with `exitStatus`.
 struct CommandLineOutcome {
     bool runGame = true;

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/GameWindow.h"
 #include "main/ExitStatus.h"
+#include "main/StopSignals.h"
 #include "session/KeptGames.h"
 #include "session/SessionRecorder.h"
 #include "session/SessionReplay.h"
@@ -72,8 +73,8 @@ enum class Ended { Closed, TimeUpLeft, ContinueChosen, NoFont };
 // One run of the game: its window, the player's files and the games played in it.
 class KeptRun {
 public:
-    KeptRun(AssetStore& assets, PlayerFiles files, KeptGames& kept)
-        : assets(assets), files(std::move(files)), games(kept) {
+    KeptRun(AssetStore& assets, PlayerFiles files, KeptGames& kept, StopSignals& stopSignals)
+        : assets(assets), files(std::move(files)), games(kept), stopSignals(stopSignals) {
         settings = this->files.loadSettings();
     }
 
@@ -81,7 +82,7 @@ public:
         Ended ended = playNew();
         for (;;) {
             switch (ended) {
-                case Ended::Closed: return ExitStatus::Ok;
+                case Ended::Closed: return signal == 0 ? ExitStatus::Ok : ExitStatus::EndedBySignal + signal;
                 case Ended::NoFont: return ExitStatus::NoFont;
                 case Ended::TimeUpLeft: ended = playNew(); break;
                 case Ended::ContinueChosen:
@@ -94,7 +95,7 @@ public:
 private:
     GameSeams seamsOfAGame() {
         GameSeams seams;
-        seams.window = &window;
+        seams.handedWindow = &window;
         seams.keepBestGame = [this](PlayerFiles& playerFiles, BestGame game, std::vector<BestGame>& table) {
             return games.gameEnded(playerFiles, std::move(game), table);
         };
@@ -160,7 +161,7 @@ private:
         replay.beginFrame(0);
         sf::Time lastReading;
         InputSwitch from;
-        from.input = withoutCloseRequests(replay.input(window, true));
+        from.input = withoutCloseRequests(replay.input(&window, true));
         from.clock = [&lastReading, clock = replay.clock()] { return lastReading = clock(); };
 
         GameSeams seams = seamsOfAGame();
@@ -198,7 +199,7 @@ private:
             replay.endFrame();
             if (recording) endFrame(recorder);
         }
-        window.setFramerateLimit(kFrameRateLimit);
+        window.setFramerateLimit(kFramesPerSecond);
         game.onFrameDrawn(nullptr);
         if (replay.stop() == SessionReplay::Stop::Diverged) {
             recorder.finish();
@@ -244,6 +245,9 @@ private:
             const int before = game.state();
             game.step();
             if (recorder) endFrame(*recorder);
+            // A signal that asks the game to end closes it as the window's close
+            // does: the recording whole, the game left to be continued.
+            if (signal == 0 && (signal = stopSignals.taken()) != 0) game.leave();
             if (starting && recorder && before == GameState::ChooseHero && game.state() == GameState::Story) {
                 // A game begins with the hero's choice: from here it is the one to continue.
                 starting = false;
@@ -285,12 +289,14 @@ private:
     PlayerFiles files;
     PlayerSettings settings;  // what the settings file holds
     KeptGames& games;
+    StopSignals& stopSignals;
+    int signal = 0;  // the signal that ended the run, or 0
     sf::RenderWindow window;  // every game of the run plays in it
     bool stopTold = false;
 };
 
 }  // namespace
 
-int playKeptGames(AssetStore& assets, PlayerFiles files, KeptGames& kept) {
-    return KeptRun(assets, std::move(files), kept).run();
+int playKeptGames(AssetStore& assets, PlayerFiles files, KeptGames& kept, StopSignals& stopSignals) {
+    return KeptRun(assets, std::move(files), kept, stopSignals).run();
 }

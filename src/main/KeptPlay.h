@@ -3,6 +3,7 @@
 class AssetStore;
 class KeptGames;
 class PlayerFiles;
+class StopSignals;
 
 // Plays the player's games one after another in one window. Each game is a
 // game of its own from its intro on (a new one starts after a time-up), and
@@ -10,5 +11,6 @@ class PlayerFiles;
 // When the last game was closed before its time-up, the question screen
 // offers to continue it (C): its recording is replayed unseen, and at its
 // last frame the game is handed over to the player, paused. Returns the exit
-// status (ExitStatus).
-int playKeptGames(AssetStore& assets, PlayerFiles files, KeptGames& kept);
+// status (ExitStatus). A signal taken from `stopSignals` closes the game as
+// the window's close does (it stays to be continued); the run then ends.
+int playKeptGames(AssetStore& assets, PlayerFiles files, KeptGames& kept, StopSignals& stopSignals);

@@ -11,6 +11,7 @@
 #include "game/GameReport.h"
 #include "main/ExitStatus.h"
 #include "session/SessionRecorder.h"
+#include "main/ReplayedGame.h"
 #include "session/SessionReplay.h"
 
 namespace {
@@ -112,31 +113,18 @@ int replaySession(const CommandLineOptions& options, AssetStore& assets) {
     }
     if (session.header.gameVersion != kGameVersion)
         complain(path, "recorded by version " + session.header.gameVersion + " of the game, this is " + kGameVersion);
-    std::srand(session.header.randSeed);
 
-    SessionReplay replay(session);
-    long frame = 0;
-    replay.beginFrame(0);
-    GameSeams seams;
-    seams.clock = replay.clock();
-    seams.unitSeed = session.header.unitSeed;
-    seams.inputRule = session.header.inputRule;
-    Game game(assets, GameInput(), seams);
-    game.setInput(replay.input(game.renderWindow(), !options.check));
-    if (!game.start()) return ExitStatus::NoFont;
-    replay.endFrame();
-    game.useSettings(session.header.settings, session.header.keys);
+    // --check plays unseen: the rules only, no window, nothing drawn, shown or waited for.
+    const bool unseen = playsUnseen(options);
+    ReplayedGame replayed(session, assets, !unseen);
+    Game& game = replayed.game();
+    game.setDrawing(!unseen);
+    if (!replayed.start(!options.check, options.fast || options.check)) return ExitStatus::NoFont;
     if (options.check) game.renderWindow().setVisible(false);
+    const long& frame = replayed.frame();
     saveShots(game, options, frame);
-    const bool unlimited = options.fast || options.check;
-    while (replay.stop() == SessionReplay::Stop::None && frame + 1 < static_cast<long>(replay.frameCount()) &&
-           game.isOpen()) {
-        ++frame;
-        if (unlimited) game.renderWindow().setFramerateLimit(0);
-        replay.beginFrame(static_cast<std::size_t>(frame));
-        game.step();
-        replay.endFrame();
-    }
+    replayed.playOn();
+    const SessionReplay& replay = replayed.replay();
     switch (replay.stop()) {
         case SessionReplay::Stop::Diverged:
             complain(path, "this game plays the session differently: " + replay.stopReason());

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "base/AssetStore.h"
@@ -14,6 +15,7 @@
 #include "main/ExitStatus.h"
 #include "main/KeptPlay.h"
 #include "main/SessionRun.h"
+#include "main/StopSignals.h"
 #include "session/KeptGames.h"
 #include "base/SoundDevice.h"
 
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
     const CommandLineOutcome outcome =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr);
     if (!outcome.runGame) return outcome.exitStatus;
+    // A game played (not recorded, not replayed) takes SIGTERM, SIGHUP and
+    // SIGINT as a request to end, at the next frame, keeping what the player
+    // chose; asked for before any thread starts. A recording keeps its own way:
+    // the frame in hand is written and the game ends at once.
+    std::optional<StopSignals> stopSignals;
+    if (options.recordFile.empty() && options.replayFile.empty()) stopSignals.emplace();
     // Files named on the command line are where the player meant, before the
     // installed game moves into its data folder.
     // A working folder that was deleted has no path to start from.
@@ -54,10 +62,12 @@ int main(int argc, char** argv) {
         if (!problem.empty()) reportProblem(problem);
     }
     enterInstalledDataFolder();
+    // An unseen replay needs no display: it has no window and no picture.
+    const bool unseen = playsUnseen(options);
     DisplayConnection display;  // held until the game ends
-    if (!display.open()) return ExitStatus::NoDisplay;
+    if (!unseen && !display.open()) return ExitStatus::NoDisplay;
     // Every picture and sound, decoded once and shared; it outlives the game.
-    AssetStore assets(soundDeviceOpens());
+    AssetStore assets(!unseen && soundDeviceOpens(), !unseen);
     if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files));
     if (!options.replayFile.empty()) return replaySession(options, assets);
 
@@ -65,7 +75,7 @@ int main(int argc, char** argv) {
     KeptGames kept(stateFolder);
     std::string problem;
     if (!stateFolder.empty() && !kept.open(problem)) reportProblem(problem);
-    if (!options.defaults) return playKeptGames(assets, std::move(files), kept);
+    if (!options.defaults) return playKeptGames(assets, std::move(files), kept, *stopSignals);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     GameSeams seams;
@@ -73,6 +83,10 @@ int main(int argc, char** argv) {
     seams.files = std::move(files);
     Game game(assets, GameInput(), std::move(seams));
     if (!game.start()) return ExitStatus::NoFont;
-    while (game.isOpen()) game.step();
-    return ExitStatus::Ok;
+    int signal = 0;
+    while (game.isOpen()) {
+        game.step();
+        if (signal == 0 && (signal = stopSignals->taken()) != 0) game.leave();
+    }
+    return signal == 0 ? ExitStatus::Ok : ExitStatus::EndedBySignal + signal;
 }

@@ -84,8 +84,21 @@ EventMessages::EventMessages(const sf::Font& gameFont, float scale) : font(&game
     }
 }
 
-void EventMessages::show(sf::RenderTarget& target, int n) {
+void EventMessages::showUnseen(int n) {
     shown.push_back(n);
+    if (n == EventMessage::TryAgainBlink) {
+        Panel& panel = panels[3];
+        panel.box.setFillColor(blinkTryAgain(panel.box.getFillColor()));
+        panel.text.setFillColor(blinkTryAgain(panel.text.getFillColor()));
+    } else if (n == EventMessage::RescueBlink) {
+        Panel& panel = panels[10];
+        panel.box.setFillColor(blinkCongratulations(panel.box.getFillColor()));
+        panel.text.setFillColor(blinkCongratulations(panel.text.getFillColor()));
+    }
+}
+
+void EventMessages::show(sf::RenderTarget& target, int n) {
+    showUnseen(n);
     const std::vector<Placement> placements = placementsOf(n);
     if (placements.empty()) return;
 
@@ -109,16 +122,6 @@ void EventMessages::show(sf::RenderTarget& target, int n) {
         panel.text.setPosition(x, y);
         // The three-line box of "Have another go!" starts a line above its text.
         panel.box.setPosition(x, place.row == Row::Centre4 ? y - cs : y);
-    }
-
-    if (n == EventMessage::TryAgainBlink) {
-        Panel& panel = panels[3];
-        panel.box.setFillColor(blinkTryAgain(panel.box.getFillColor()));
-        panel.text.setFillColor(blinkTryAgain(panel.text.getFillColor()));
-    } else if (n == EventMessage::RescueBlink) {
-        Panel& panel = panels[10];
-        panel.box.setFillColor(blinkCongratulations(panel.box.getFillColor()));
-        panel.text.setFillColor(blinkCongratulations(panel.text.getFillColor()));
     }
 
     for (const Placement& place : placements) {

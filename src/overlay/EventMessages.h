@@ -37,6 +37,9 @@ public:
     // Places message n (0..8) in the target's current view and draws it;
     // any other number draws nothing.
     void show(sf::RenderTarget& target, int n);
+    // What show() changes, nothing drawn: the message counts as shown and
+    // the blinking ones trade their colours.
+    void showUnseen(int n);
     // The messages shown since the frame began, in the order shown.
     const std::vector<int>& shownThisFrame() const { return shown; }
     // A new frame: nothing shown yet.

@@ -8,8 +8,9 @@
 #include "base/KeyBindings.h"
 
 // The help card, F1 from play, the story and the options: what a new player
-// needs to know on one screen (the goal, the scanner, what a death does, the
-// scoring) and the keys as they are bound now, with the pad's buttons.
+// needs to know on one screen (the goal, how to climb, the guide and the
+// wrapping ground, the scanner, what a death does, the scoring) and the keys
+// as they are bound now, named as the player reads them, with the pad's buttons.
 class HelpCard {
 public:
     explicit HelpCard(const sf::Font& font);

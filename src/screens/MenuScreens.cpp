@@ -18,9 +18,17 @@ const char* const introFiles[] = {"images/intro_white.png", "images/intro_cyan.p
 
 const char* const storyFile = "images/story.png";
 
-// The best games' rows on the time-up screen: their type size and pitch.
+// The best games' rows on the time-up screen: their type size and pitch, and
+// the columns' headings above them, each heading as wide as its column.
 constexpr int kBestGameSize = 12;
-constexpr float kBestGamePitch = 14.f;
+constexpr float kBestGamePitch = 13.f;
+constexpr float kBestGamesTop = 136.f;
+const char* const kBestGamesColumns = "   #   SCORE  RESCUED  HERO DATE";
+
+// `text` right-aligned in `width` letters.
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+}
 const sf::Color newBestRed(192, 0, 0, 255);
 
 // The gamepad's controls, as the controls screen lists them.
@@ -85,7 +93,8 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(timeUpLine2, gameFont, "OUT OF TIME !", cs, black, 97, 322);
     // With best games kept, they fill the time-up screen between the heading
     // and the last two lines, in smaller type.
-    setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, 136);
+    setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, kBestGamesTop);
+    setText(bestGamesColumns, gameFont, kBestGamesColumns, kBestGameSize, black, 97, kBestGamesTop + kBestGamePitch + 2);
     setText(bestGameRow, gameFont, "", kBestGameSize, darkBlue, 97, 0);
 
     setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
@@ -94,9 +103,9 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     // The pictures decode in the background; each screen waits for its own
     // picture when it first shows it (see showWhole).
     for (const char* file : introFiles) {
-        introTextures.push_back(&this->assets->picture(file));
+        introTextures.push_back(this->assets->picture(file));
         introSprites.emplace_back();
-        introSprites.back().setTexture(*introTextures.back());
+        if (introTextures.back() != nullptr) introSprites.back().setTexture(*introTextures.back());
         introSprites.back().setPosition(0, 0);
     }
 
@@ -105,8 +114,8 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setRect(continueBar, 416, 15, black, 112, 410);
     setText(continueText, gameFont, " C CONTINUE THE LAST GAME ", cs, sf::Color(255, 255, 0, 255), 112, 410);
 
-    storyTexture = &this->assets->picture(storyFile);
-    storySprite.setTexture(*storyTexture);
+    storyTexture = this->assets->picture(storyFile);
+    if (storyTexture != nullptr) storySprite.setTexture(*storyTexture);
     storySprite.setPosition(0, 0);
     setText(storyLines[0], gameFont, storyTexts[0], cs, black, 80, 65);
     for (int line = 1; line < 9; ++line)
@@ -237,19 +246,22 @@ void MenuScreens::drawTimeUp(sf::RenderTarget& target) {
 }
 
 void MenuScreens::drawBestGames(sf::RenderTarget& target) {
+    // NEW BEST! only for a game that beat every game before it, with a score.
+    const bool newBest = newBestPlace == 0 && totalScore > 0;
     bestGamesHeading.setString("SCORE " + std::to_string(totalScore) + "  RESCUED " + std::to_string(livesSaved) +
-                               (newBestPlace >= 0 ? "  NEW BEST!" : ""));
+                               (newBest ? "  NEW BEST!" : ""));
     target.draw(bestGamesHeading);
+    target.draw(bestGamesColumns);
     for (std::size_t row = 0; row < bestGames.size(); ++row) {
         const BestGame& game = bestGames[row];
         const bool isNew = static_cast<int>(row) == newBestPlace;
-        std::string place = std::to_string(row + 1);
-        std::string score = std::to_string(game.score);
-        std::string text = (isNew ? ">" : " ") + std::string(3 - std::min<std::size_t>(3, place.size()), ' ') + place +
-                           std::string(8 - std::min<std::size_t>(7, score.size()), ' ') + score + "  " +
-                           std::to_string(game.rescued) + (game.girl ? "  GIRL " : "  BOY  ") + game.date;
+        // Each field right-aligned under its heading: #, SCORE, RESCUED; then HERO and DATE.
+        const std::string text = (isNew ? ">" : " ") + rightAligned(std::to_string(row + 1), 3) +
+                                 rightAligned(std::to_string(game.score), 8) +
+                                 rightAligned(std::to_string(game.rescued), 9) + (game.girl ? "  GIRL " : "  BOY  ") +
+                                 game.date;
         bestGameRow.setString(text);
-        bestGameRow.setPosition(97, 136 + kBestGamePitch * static_cast<float>(row + 1) + 4);
+        bestGameRow.setPosition(97, kBestGamesTop + kBestGamePitch * static_cast<float>(row + 2) + 4);
         bestGameRow.setFillColor(isNew ? newBestRed : darkBlue);
         target.draw(bestGameRow);
     }

@@ -95,7 +95,7 @@ protected:
     sf::Text scoreLine;
     sf::Text successLine1, successLine2, successLine3;
     sf::Text timeUpHeading, timeUpLine1, timeUpLine2;
-    sf::Text bestGamesHeading, bestGameRow;
+    sf::Text bestGamesHeading, bestGamesColumns, bestGameRow;
 
     sf::RectangleShape promptBar;
     sf::Text promptText;

@@ -42,12 +42,12 @@ const SessionItem* SessionReplay::next(const char* what) {
     return &item;
 }
 
-GameInput SessionReplay::input(sf::Window& window, bool closable) {
+GameInput SessionReplay::input(sf::Window* window, bool closable) {
     GameInput replayed;
-    replayed.pollEvent = [this, &window, closable](sf::Event& event) {
+    replayed.pollEvent = [this, window, closable](sf::Event& event) {
         sf::Event own;
-        while (window.pollEvent(own))
-            if (own.type == sf::Event::Closed && closable) window.close();
+        while (window != nullptr && window->pollEvent(own))
+            if (own.type == sf::Event::Closed && closable) window->close();
         const SessionItem* item = next("an event");
         if (item == nullptr || item->kind == SessionItem::NoEvent) return false;
         event = item->toEvent();

@@ -28,9 +28,9 @@ public:
     SessionReplay(const SessionReplay&) = delete;
     SessionReplay& operator=(const SessionReplay&) = delete;
 
-    // The recorded events and key states. `window` is drained of its own events;
-    // a close request there closes it when `closable`.
-    GameInput input(sf::Window& window, bool closable);
+    // The recorded events and key states. `window` (if any) is drained of its
+    // own events; a close request there closes it when `closable`.
+    GameInput input(sf::Window* window, bool closable);
     // The recorded time readings.
     std::function<sf::Time()> clock();
     std::size_t frameCount() const { return session.frames.size(); }

@@ -15,7 +15,7 @@ protected:
     // One input step by `rule`, the hero holding what it asks for.
     void run() {
         GameInput in = keyboard.input();
-        request = readPlayInput(window, in, bindings, heldBy(hero), PadReader(), rule);
+        request = readPlayInput(&window, in, bindings, heldBy(hero), PadReader(), rule);
         holdControls(hero, request.held);
         optionsAsked = request.options;
     }
@@ -203,7 +203,7 @@ TEST_F(PlayInput, PauseHelpAndFocusComeFromEventsByTheFairRule) {
     pad.read(back);
     keyboard.events.push_back(back);
     GameInput in = keyboard.input();
-    EXPECT_TRUE(readPlayInput(window, in, bindings, HeldControls(), pad, rule).pause);
+    EXPECT_TRUE(readPlayInput(&window, in, bindings, HeldControls(), pad, rule).pause);
     PadReader classicPad(false);
     classicPad.read(back);
     EXPECT_EQ(classicPad.last().count, 0) << "the classic rule knows no Back button";

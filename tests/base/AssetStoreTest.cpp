@@ -17,8 +17,8 @@ std::string scratch(const std::string& name) { return testing::TempDir() + "zorb
 
 TEST(AssetStore, OnePictureAndOneSoundPerFile) {
     AssetStore store;
-    const sf::Texture& first = store.picture("images/grenade.png");
-    EXPECT_EQ(&store.picture("images/grenade.png"), &first);
+    const sf::Texture& first = *store.picture("images/grenade.png");
+    EXPECT_EQ(store.picture("images/grenade.png"), &first);
     EXPECT_EQ(&store.ready("images/grenade.png"), &first);
     EXPECT_EQ(first.getSize(), sf::Vector2u(1536, 512));
     const sf::SoundBuffer* step = store.sound("sounds/step.wav");
@@ -29,8 +29,8 @@ TEST(AssetStore, OnePictureAndOneSoundPerFile) {
 
 TEST(AssetStore, FinishLoadingHandsOverEveryPictureAskedFor) {
     AssetStore store;
-    const sf::Texture& man = store.picture("images/man.png");
-    const sf::Texture& ant = store.picture("images/ant2.png");
+    const sf::Texture& man = *store.picture("images/man.png");
+    const sf::Texture& ant = *store.picture("images/ant2.png");
     store.finishLoading();
     EXPECT_EQ(man.getSize(), sf::Vector2u(2048, 2552));
     EXPECT_EQ(ant.getSize(), sf::Vector2u(2024, 1091));
@@ -44,7 +44,7 @@ TEST(AssetStore, UnreadableFilesGiveEmptyPicturesAndNoSound) {
     mkdir(folder.c_str(), 0700);
     std::ofstream(corrupt) << "not a picture";
     for (const std::string& path : {std::string("images/no-such-picture.png"), pipe, folder, corrupt}) {
-        const sf::Texture& queued = store.picture(path);  // the background thread meets it first
+        const sf::Texture& queued = *store.picture(path);  // the background thread meets it first
         EXPECT_EQ(store.ready(path).getSize(), sf::Vector2u(0, 0)) << path;
         EXPECT_EQ(&queued, &store.ready(path)) << path;
     }

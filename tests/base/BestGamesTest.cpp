@@ -16,7 +16,9 @@ TEST(BestGames, PlacesAGameBelowTheEqualOnesBefore) {
         int score;
         int place;
     } cases[] = {
-        {{}, 0, 0},
+        {{}, 0, -1},
+        {{}, 1, 0},
+        {tableOf({900, 500, 100}), 0, -1},
         {tableOf({900, 500, 100}), 600, 1},
         {tableOf({900, 500, 100}), 500, 2},
         {tableOf({900, 500, 100}), 50, 3},
@@ -28,7 +30,7 @@ TEST(BestGames, PlacesAGameBelowTheEqualOnesBefore) {
         std::vector<BestGame> table = c.table;
         const BestGame game{c.score, 7, true, "2026-05-06"};
         EXPECT_EQ(placeBestGame(table, game), c.place) << c.score;
-        EXPECT_EQ(table.size(), std::min<std::size_t>(c.table.size() + 1, kBestGamesKept));
+        EXPECT_EQ(table.size(), c.place < 0 ? c.table.size() : std::min<std::size_t>(c.table.size() + 1, kBestGamesKept));
         if (c.place >= 0) EXPECT_EQ(table[c.place].date, "2026-05-06");
         for (std::size_t i = 1; i < table.size(); ++i) EXPECT_GE(table[i - 1].score, table[i].score);
     }

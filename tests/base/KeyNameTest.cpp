@@ -30,3 +30,22 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyNameTest,
                                            KeyNameCase{-1, "Unknow"}, KeyNameCase{-1000, "Unknow"}));
 
 } // namespace
+
+namespace {
+
+// The help card's names: the digit row as the digit, the keypad's as KEYPAD,
+// the rest as printed on the keys; the settings file's names stay as they are.
+TEST(KeyShownName, NamesKeysAsAPlayerReadsThem) {
+    const KeyNameCase cases[] = {{0, "A"},           {25, "Z"},          {26, "0"},         {28, "2"},
+                                 {35, "9"},          {36, "ESCAPE"},     {38, "LEFT SHIFT"}, {42, "RIGHT SHIFT"},
+                                 {48, ";"},          {53, "\\"},         {57, "SPACE"},     {58, "RETURN"},
+                                 {59, "BACKSPACE"},  {62, "PAGE DOWN"},  {67, "KEYPAD +"},  {70, "KEYPAD /"},
+                                 {71, "LEFT"},       {74, "DOWN"},       {75, "KEYPAD 0"},  {77, "KEYPAD 2"},
+                                 {84, "KEYPAD 9"},   {85, "F1"},         {99, "F15"},       {100, "PAUSE"},
+                                 {101, "?"},         {-1, "?"}};
+    for (const KeyNameCase& c : cases) EXPECT_EQ(keyShownName(c.key), c.name) << c.key;
+    EXPECT_EQ(keyName(28), "Num2");
+    EXPECT_EQ(keyName(77), "Numpad2");
+}
+
+} // namespace

@@ -37,7 +37,7 @@ continue_last() {
   start
   wait_colour "$win" "$scratch/offer$n.png" 60 112 410 416 15 '#FFFF00' 1000 || fail "game $n: no offer to continue"
   hold c
-  wait_colour "$win" "$scratch/paused$n.png" 60 140 150 360 110 '#FFFF00' 100 || fail "game $n: not restored paused"
+  wait_colour "$win" "$scratch/paused$n.png" 60 40 30 560 330 '#FFFF00' 300 || fail "game $n: not restored paused"
 }
 # walk N: W held (and D for a turn) while the game shows about N frames.
 walk() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the shipped game with real key presses under the test X server:
-# intro, question, story, play with the HUD, the help card, options, controls and back,
+# intro, question, story, play with the HUD, the help card, the pause notice
+# (in the window and in full screen), options, controls and back,
 # then EXIT ends it with code 0. Screenshots land in build/e2e-shots/.
 set -u
 binary=$1 run_dir=$2 xclose=${3:-}
@@ -73,6 +74,38 @@ black=$(count "$shots/help.png" 40 76 400 8 '#000000')
 [ "$black" -gt 200 ] || fail "the help card shows no text"
 hold space
 wait_colour "$win" "$shots/play-again.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "a key did not lead back to play"
+
+# P: the pause notice in the upper part of the play area, above the hero; a
+# key goes on. Then the same in a full screen (F11), letterboxed on the test
+# server's 1280 x 1024 screen, and back in the window. On a server without a
+# window manager a window made anew has no focus: it is given it, and where
+# play paused by itself meanwhile, a key goes on.
+hold p
+wait_colour "$win" "$shots/pause.png" 20 80 56 480 84 '#FFFF00' 100 || fail "no pause notice in the upper play area"
+hold space
+# focused_anew: after F11, the new window in $win, with the focus, playing or paused.
+focused_anew() {
+  win=$(wait_window "$pid") || fail "no window after F11"
+  for _ in $(seq 1 100); do
+    xdotool windowfocus "$win" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && break
+    sleep 0.1
+  done
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] || fail "the window made anew never got the focus"
+  wait_frames 3 || fail "the game stopped after F11"
+}
+# paused_now FILE X Y W H: the pause notice's yellow shows in that rectangle.
+paused_now() { shot "$win" "$1" && [ "$(count "$1" "$2" "$3" "$4" "$5" '#FFFF00')" -gt 100 ]; }
+hold F11
+focused_anew
+paused_now "$shots/fullscreen.png" 160 144 960 168 || hold p
+wait_colour "$win" "$shots/pause-fullscreen.png" 20 160 144 960 168 '#FFFF00' 400 ||
+  fail "no pause notice in the upper play area of the full screen"
+hold space
+hold F11
+focused_anew
+paused_now "$shots/play-again.png" 80 56 480 84 && hold space
+wait_colour "$win" "$shots/play-again.png" 20 0 384 640 72 '#FF00FF' 1000 || fail "no play in the window again"
 
 hold Escape
 wait_colour "$win" "$shots/options.png" 20 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"

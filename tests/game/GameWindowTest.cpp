@@ -68,21 +68,21 @@ protected:
 
 TEST_F(GameWindow, ComesBackWhereAndAsLargeAsItWasAndOnScreen) {
     startPlaying();
-    game->window.setSize({800, 600});
-    game->window.setPosition({300, 200});
+    game->window.get()->setSize({800, 600});
+    game->window.get()->setPosition({300, 200});
     steps(2);
     returnFromOptions(false);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(800, 600));
-    EXPECT_EQ(game->window.getPosition(), sf::Vector2i(300, 200));
+    EXPECT_EQ(game->window.get()->getPosition(), sf::Vector2i(300, 200));
 
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    game->window.setPosition({static_cast<int>(desktop.width) - 100, static_cast<int>(desktop.height) - 100});
+    game->window.get()->setPosition({static_cast<int>(desktop.width) - 100, static_cast<int>(desktop.height) - 100});
     steps(2);
     returnFromOptions(true);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(desktop.width, desktop.height));
     returnFromOptions(false);  // back from full screen: as it was, moved wholly onto the screen
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(800, 600));
-    EXPECT_EQ(game->window.getPosition(),
+    EXPECT_EQ(game->window.get()->getPosition(),
               sf::Vector2i(static_cast<int>(desktop.width) - 800, static_cast<int>(desktop.height) - 600));
 }
 

@@ -224,8 +224,8 @@ TEST_F(GuidedFlow, PlayDrawsOutlinesAsTheSettingSays) {
     const sf::Image on = frameWith(true), off = frameWith(false);
     // Only her sprite's box counts: the ants walk on meanwhile.
     const sf::FloatRect box = hero.sprite.getGlobalBounds();
-    const sf::Vector2i from = game->window.mapCoordsToPixel({box.left, box.top}, game->gameView);
-    const sf::Vector2i to = game->window.mapCoordsToPixel({box.left + box.width, box.top + box.height}, game->gameView);
+    const sf::Vector2i from = game->window.get()->mapCoordsToPixel({box.left, box.top}, game->gameView);
+    const sf::Vector2i to = game->window.get()->mapCoordsToPixel({box.left + box.width, box.top + box.height}, game->gameView);
     int differing = 0;
     for (int y = std::max(0, from.y); y <= to.y && y < static_cast<int>(on.getSize().y); ++y)
         for (int x = std::max(0, from.x); x <= to.x && x < static_cast<int>(on.getSize().x); ++x)

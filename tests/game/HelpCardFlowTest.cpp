@@ -124,7 +124,8 @@ TEST_F(HelpCardFlow, TheClassicInputRuleHasNoCard) {
     EXPECT_EQ(game->gameState, GameState::Playing);
 }
 
-// A key given on the controls screen is the key the card names.
+// A key given on the controls screen is the key the card names, as the
+// player reads it on the keyboard.
 TEST_F(HelpCardFlow, TheCardShowsAKeyChangedOnTheControlsScreen) {
     startPlaying();
     toOptions();
@@ -134,14 +135,20 @@ TEST_F(HelpCardFlow, TheCardShowsAKeyChangedOnTheControlsScreen) {
     tap(sf::Keyboard::Return);  // FORWARD waits for its key
     tap(sf::Keyboard::Q);
     ASSERT_EQ(game->bindings.keyOf(Action::Forward), sf::Keyboard::Q);
-    tap(sf::Keyboard::Up);
+    for (int i = 0; i < 4; ++i) tap(sf::Keyboard::Down);  // CAM0
+    tap(sf::Keyboard::Return);
+    tap(sf::Keyboard::Numpad2);
+    ASSERT_EQ(game->bindings.keyOf(Action::ShowView1), sf::Keyboard::Numpad2);
+    for (int i = 0; i < 5; ++i) tap(sf::Keyboard::Up);  // round to RETURN
     tap(sf::Keyboard::Return);  // back to the options
     ASSERT_EQ(game->gameState, GameState::Options);
     openCard();
     steps(1);
     const std::string text = game->helpCard->text();
-    EXPECT_NE(text.find("WALK       Q\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("WALK       W\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FORWARD (WALK) Q\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FORWARD (WALK) W\n"), std::string::npos) << text;
+    // The keypad's 2 by its plain name, where the digit row's is "2".
+    EXPECT_NE(text.find("CAM0 (VIEW 1)  KEYPAD 2\n"), std::string::npos) << text;
 }
 
 }  // namespace

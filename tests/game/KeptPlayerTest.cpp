@@ -2,6 +2,9 @@
 // key kept at once, the best games at time up, the full-screen keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "GameDriver.h"
 #include "base/PlayerFiles.h"
 #include "base/TempFolder.h"
@@ -41,6 +44,13 @@ protected:
         waitOneSecond();
         steps(1);
         ASSERT_EQ(game->gameState, GameState::TimeUp);
+    }
+    // The window's close button, at the next frame.
+    void close() {
+        sf::Event closed;
+        closed.type = sf::Event::Closed;
+        keys.events.push_back(closed);
+        steps(1);
     }
     static sf::Event keyPress(sf::Keyboard::Key key, bool alt) {
         sf::Event event = ScriptedInput::keyEvent(sf::Event::KeyPressed, key);
@@ -121,7 +131,7 @@ TEST_F(KeptPlayer, F11AndAltEnterSwitchFullScreenAnywhereAndItIsKept) {
     steps(1);
     EXPECT_EQ(game->window.getSize(), sf::Vector2u(640, 480));
     // Closed, the game keeps where its window was and how large.
-    game->window.setSize({800, 600});
+    game->window.get()->setSize({800, 600});
     keys.close();
     steps(1);
     EXPECT_FALSE(game->isOpen());
@@ -141,10 +151,55 @@ TEST_F(KeptPlayer, StartsInTheKeptFullScreenWithTheWholePicture) {
     ASSERT_GT(screen.x, 640u);
     EXPECT_EQ(game->menuView.getSize(), sf::Vector2f(640, 480));
     EXPECT_EQ(game->statusView.getSize(), sf::Vector2f(530, 370));
-    const sf::IntRect box = game->window.getViewport(game->menuView);
+    const sf::IntRect box = game->window.get()->getViewport(game->menuView);
     EXPECT_EQ(box.width % 640, 0);
     EXPECT_EQ(box.width * 3, box.height * 4);
     EXPECT_EQ(box.left, (static_cast<int>(screen.x) - box.width) / 2);
+}
+
+// A change on the options screen is kept however the game ends, not only by
+// RETURN: EXIT, the window closed there or on the card opened from there, or
+// a signal (leave); a game ending with nothing changed writes nothing.
+TEST_F(KeptPlayer, AChangedSettingIsKeptHoweverTheGameEnds) {
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"EXIT",
+         [this] {
+             tap(sf::Keyboard::Up);
+             tap(sf::Keyboard::Up);  // past VOLUMEN, round to EXIT
+             tap(sf::Keyboard::Return);
+         }},
+        {"window closed", [this] { close(); }},
+        {"window closed on the card",
+         [this] {
+             tap(sf::Keyboard::F1);
+             ASSERT_EQ(game->gameState, GameState::Help);
+             close();
+         }},
+        {"a signal", [this] { game->leave(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        std::filesystem::remove(paths.settingsFolder + "/settings");
+        startWith(PlayerSettings());
+        startPlaying();
+        openOptions();
+        tap(sf::Keyboard::Down);
+        tap(sf::Keyboard::Right);
+        tap(sf::Keyboard::Right);
+        ASSERT_EQ(game->settings.damage, 3);
+        way.leave();
+        ASSERT_FALSE(game->isOpen());
+        EXPECT_EQ(keptNow().game.damage, 3);
+    }
+    std::filesystem::remove(paths.settingsFolder + "/settings");
+    startWith(PlayerSettings());
+    startPlaying();
+    openOptions();
+    close();
+    EXPECT_FALSE(std::filesystem::exists(paths.settingsFolder + "/settings"));
 }
 
 }  // namespace

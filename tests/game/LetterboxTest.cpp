@@ -71,7 +71,7 @@ std::map<int, sf::Image> screensAt(sf::Vector2u size) {
     auto game = std::make_unique<TestGame>(testAssets(), keys.input(), testSeams(now, 11));
     EXPECT_TRUE(game->start());
     game->window.setFramerateLimit(0);
-    game->window.setSize(size);
+    game->window.get()->setSize(size);
     testAssets().finishLoading();
     // Steps one frame, keeping its picture when `screen` is given.
     int keep = -1;

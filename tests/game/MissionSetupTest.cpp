@@ -46,7 +46,7 @@ World& world() {
 
 // The mover shows the one shared picture of the file: no copy of it.
 void expectShows(const Entity& mover, const char* file) {
-    const sf::Texture& shared = testAssets().picture(file);
+    const sf::Texture& shared = *testAssets().picture(file);
     EXPECT_EQ(mover.texture, &shared) << file;
     EXPECT_EQ(mover.sprite.getTexture(), &shared) << file;
     EXPECT_GT(shared.getSize().x, 0u) << file << " is handed over before play";

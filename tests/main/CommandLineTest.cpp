@@ -120,7 +120,8 @@ std::vector<int> manualExitStatuses() {
 
 TEST(CommandLine, TheManualPageListsEachExitStatusOnce) {
     const std::vector<int> expected = {ExitStatus::Ok,       ExitStatus::NoDisplay,        ExitStatus::BadInput,
-                                       ExitStatus::ReplayDiverged, ExitStatus::RecordingStopped, ExitStatus::NoFont};
+                                       ExitStatus::ReplayDiverged, ExitStatus::RecordingStopped,
+                                       ExitStatus::EndedBySignal,  ExitStatus::NoFont};
     EXPECT_EQ(manualExitStatuses(), expected);
 }
 

@@ -246,13 +246,40 @@ TEST_F(MenuScreensTest, TheTimeUpScreenListsTheBestGamesWithTheNewOneInRed) {
     Canvas canvas;
     screens.drawTimeUp(canvas.texture);
     const sf::Image image = canvas.image();
-    // Rows of 14 pixels below the line of the game's own score at 136.
-    EXPECT_EQ(pixelsOf(image, red, 150, 164), 0) << "the first row is marked";
-    EXPECT_GT(pixelsOf(image, red, 164, 178), 50) << "the new game's row is not marked";
-    EXPECT_GT(pixelsOf(image, blue, 150, 164), 50);
-    EXPECT_GT(pixelsOf(image, blue, 178, 192), 50);
-    EXPECT_EQ(pixelsOf(image, blue, 192, 300), 0) << "rows beyond the three games";
-    EXPECT_EQ(screens.bestGameRow.getString().toAnsiString(), "   3      10  0  GIRL 2026-03-03");
+    // The columns' headings, in black, in the row of 13 pixels below the line
+    // of the game's own score at 136; the games' rows below them.
+    EXPECT_GT(pixelsOf(image, sf::Color::Black, 151, 164), 100) << "no column headings";
+    EXPECT_EQ(pixelsOf(image, blue, 151, 164), 0);
+    EXPECT_EQ(pixelsOf(image, red, 166, 179), 0) << "the first row is marked";
+    EXPECT_GT(pixelsOf(image, red, 179, 192), 50) << "the new game's row is not marked";
+    EXPECT_GT(pixelsOf(image, blue, 166, 179), 50);
+    EXPECT_GT(pixelsOf(image, blue, 192, 205), 50);
+    EXPECT_EQ(pixelsOf(image, blue, 205, 300), 0) << "rows beyond the three games";
+    // Every field stands under its heading, right-aligned as the numbers are.
+    const std::string columns = screens.bestGamesColumns.getString().toAnsiString();
+    EXPECT_EQ(columns, "   #   SCORE  RESCUED  HERO DATE");
+    EXPECT_EQ(screens.bestGameRow.getString().toAnsiString(), "   3      10        0  GIRL 2026-03-03");
+    EXPECT_EQ(screens.bestGameRow.getString().getSize() - 10, columns.find("DATE"));
+    EXPECT_EQ(screens.bestGameRow.getFont(), screens.bestGamesColumns.getFont());
+    EXPECT_EQ(screens.bestGameRow.getFont(), screens.font);
+}
+
+// NEW BEST! only for a game that beat the table's best, with a score above 0.
+TEST_F(MenuScreensTest, NewBestOnlyForAGameThatBeatTheBest) {
+    const struct {
+        int score;
+        int place;
+        bool newBest;
+    } cases[] = {{950, 0, true}, {640, 1, false}, {0, -1, false}, {900, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        screens.bestGames = {{900, 4, true, "2026-01-01"}, {640, 3, false, "2026-02-02"}};
+        screens.totalScore = c.score;
+        screens.newBestPlace = c.place;
+        Canvas canvas;
+        screens.drawTimeUp(canvas.texture);
+        const std::string heading = screens.bestGamesHeading.getString().toAnsiString();
+        EXPECT_EQ(heading.find("NEW BEST!") != std::string::npos, c.newBest) << c.score << " at " << c.place << ": " << heading;
+    }
 }
 
 TEST_F(MenuScreensTest, PanelColoursOfTheScoreCard) {

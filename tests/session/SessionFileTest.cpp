@@ -127,7 +127,7 @@ TEST(SessionReplay, HandsOutTheRecordingInOrderAndStopsWhereTheGameGoesAnotherWa
         std::string error;
         ASSERT_TRUE(loadSession(writeSession(SessionHeader(), {c.frame}, c.partial), session, error)) << error;
         SessionReplay replay(session);
-        GameInput input = replay.input(window, true);
+        GameInput input = replay.input(&window, true);
         const std::function<sf::Time()> clock = replay.clock();
         replay.beginFrame(0);
         for (char question : c.questions) ask(question, input, clock);
@@ -149,7 +149,7 @@ TEST(SessionReplay, AnswersAreTheRecordedOnes) {
         << error;
     sf::Window window;
     SessionReplay replay(session);
-    GameInput input = replay.input(window, true);
+    GameInput input = replay.input(&window, true);
     const std::function<sf::Time()> clock = replay.clock();
     replay.beginFrame(0);
     sf::Event event;
@@ -198,7 +198,7 @@ TEST(SessionFile, PadEventsComeBackAsTakenAndOldFilesHoldNoPad) {
         << error;
     sf::Window window;
     SessionReplay replay(session);
-    GameInput input = replay.input(window, true);
+    GameInput input = replay.input(&window, true);
     replay.beginFrame(0);
     sf::Event event;
     ASSERT_TRUE(input.pollEvent(event));

@@ -52,6 +52,7 @@ public:
     using MenuScreens::scaleLine;
     using MenuScreens::outlinesLine;
     using MenuScreens::bestGamesHeading;
+    using MenuScreens::bestGamesColumns;
     using MenuScreens::bestGameRow;
     using MenuScreens::controlLine;
     using MenuScreens::returnLine;

@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay or hidden. The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay, hidden or wholegame (a whole game, for the bench). The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,6 +168,8 @@ struct Scenario {
     std::function<bool(const TestGame&)> reachedGoal;
     // The keys new games start with (the player's own keys); empty: the defaults.
     std::function<void(KeyBindings&)> ownKeys = nullptr;
+    // Played unseen (the rules only): a long session is written in seconds.
+    bool unseen = false;
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
@@ -336,6 +339,19 @@ Scenario options() {
     return s;
 }
 
+// Stage 2 (play) to 4: Space at the time-up screen, then the window closed a
+// few frames into the intro.
+void closeAfterTimeUp(const TestGame& game, Pilot& pilot, ScriptedInput& keys, int& stage, long& waited) {
+    if (stage == 2 && game.gameState == GameState::TimeUpWait) {
+        pilot.releaseAll();
+        pilot.tap(sf::Keyboard::Space);
+        stage = 3;
+    } else if (stage == 3 && game.gameState == GameState::Intro && ++waited > 5) {
+        keys.close();
+        stage = 4;
+    }
+}
+
 Scenario timeUp() {
     // A second a frame: the 999 seconds pass in about a thousand frames.
     Scenario s{"timeup", 1000000, 3000, [](unsigned from) { return from; }, nullptr, nullptr};
@@ -343,12 +359,36 @@ Scenario timeUp() {
     auto waited = std::make_shared<long>(0);
     s.act = [stage, waited](TestGame& game, Pilot& pilot, ScriptedInput& keys, long) {
         if (*stage < 2 && startGame(game, pilot, *stage)) return true;
-        if (*stage == 2 && game.gameState == GameState::TimeUpWait) {
-            pilot.tap(sf::Keyboard::Space);
-            *stage = 3;
-        } else if (*stage == 3 && game.gameState == GameState::Intro && ++*waited > 5) {
-            keys.close();
-            *stage = 4;
+        closeAfterTimeUp(game, pilot, keys, *stage, *waited);
+        return true;
+    };
+    s.reachedGoal = [](const TestGame& game) { return game.gameState == GameState::Intro && game.missionTimer == 0; };
+    return s;
+}
+
+// A whole game to its time-up, 44.6 ms a frame (about 22,400 frames), the hero
+// wandering the city: walking, turning, jumping, throwing and turning the view
+// as a local generator picks (the game's own rand() is left alone). Long: for
+// the bench, never kept in tests/replays.
+Scenario wholeGame() {
+    Scenario s{"wholegame", 44600, 30000, [](unsigned from) { return from; }, nullptr, nullptr};
+    s.unseen = true;
+    auto stage = std::make_shared<int>(0);
+    auto waited = std::make_shared<long>(0);
+    auto pick = std::make_shared<std::mt19937>(7u);
+    s.act = [stage, waited, pick](TestGame& game, Pilot& pilot, ScriptedInput& keys, long frame) {
+        if (*stage < 2 && startGame(game, pilot, *stage)) return true;
+        if (*stage == 2 && game.gameState == GameState::Playing && frame % 6 == 0) {
+            const Key taps[] = {sf::Keyboard::D, sf::Keyboard::A, sf::Keyboard::Space, sf::Keyboard::H,
+                                       sf::Keyboard::Num2, sf::Keyboard::Num4, sf::Keyboard::Num6, sf::Keyboard::Num8};
+            const unsigned choice = (*pick)() % 20;
+            if (choice < 12) pilot.hold({sf::Keyboard::W});
+            else if (choice < 18) pilot.tap(taps[(choice - 12) % 4]);
+            else pilot.tap(taps[4 + (*pick)() % 4]);
+        } else if (*stage == 2 && game.gameState == GameState::ScoreCardWait) {
+            pilot.tap(sf::Keyboard::Return);
+        } else {
+            closeAfterTimeUp(game, pilot, keys, *stage, *waited);
         }
         return true;
     };
@@ -513,6 +553,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     seams.clock = recorder.clock([&now] { return sf::microseconds(now); });
     seams.unitSeed = header.unitSeed;
     TestGame game(assets, recorder.input(keys.input()), seams);
+    game.setDrawing(!scenario.unseen);
     if (!game.start()) std::exit(2);
     game.useSettings(header.settings, header.keys);
     game.window.setVisible(false);
@@ -541,7 +582,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad|newmission FILE [SEED]" << std::endl;
+        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad|newmission|fairplay|hidden|wholegame FILE [SEED]" << std::endl;
         return 2;
     }
     const std::string name = argv[1];
@@ -554,6 +595,7 @@ int main(int argc, char** argv) {
     else if (name == "newmission") scenario = rescue(true);
     else if (name == "fairplay") scenario = fairPlay();
     else if (name == "hidden") scenario = hidden();
+    else if (name == "wholegame") scenario = wholeGame();
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;
