@@ -114,9 +114,9 @@ public:
     // The player's files and what the settings file holds now, for the next game of the run.
     const PlayerFiles& playerFiles() const { return files; }
     const PlayerSettings& keptSettingsNow() const { return keptSettings; }
-    // Draws, in place of the frame, how much of a game is restored (`done`,
-    // 0 to 1; below 0: a blank frame).
-    void drawRestoreProgress(float done);
+    // Draws and shows how much of a game is restored (`done`, 0 to 1), while
+    // the restore plays unseen (setDrawing(false)).
+    void showRestoreProgress(float done);
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);

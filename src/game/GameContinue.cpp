@@ -26,7 +26,10 @@ void Game::keepFilesIn(PlayerFiles playerFiles, const PlayerSettings& kept) {
     keptSettings = kept;
 }
 
-void Game::drawRestoreProgress(float done) {
+void Game::showRestoreProgress(float done) {
+    // The restore plays unseen, so no frame of its own shows this: it is shown here.
+    if (!window.hasWindow()) return;
     beginFrame(window, menuView);
-    if (done >= 0.f) RestoreProgress(font).draw(window, done);
+    RestoreProgress(font).draw(window, done);
+    window.display();
 }

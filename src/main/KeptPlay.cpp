@@ -21,6 +21,8 @@ namespace {
 const char* const kGameVersion = ZORB_GAME_VERSION;
 // A restore that takes longer than this shows how far it is.
 constexpr float kProgressAfterSeconds = 0.5f;
+// ... and shows it this often: each showing waits for the screen.
+constexpr float kProgressEverySeconds = 0.05f;
 
 // Where a game takes its input and time from. A restored game takes them from
 // its recording, then, from the hand-over on, from the window and the clock.
@@ -174,13 +176,13 @@ private:
         Game game(assets, GameInput(), std::move(seams));
         game.setInput(recording ? recorder.input(from.seam()) : from.seam());
 
+        // Restored unseen: the rules only, as fast as they go. A restore that
+        // takes long shows how far it is, a few times a second.
         const std::size_t frames = replay.frameCount();
         std::size_t frame = 0;
         const sf::Clock restoring;
-        game.onFrameDrawn([&] {
-            const bool long_ = restoring.getElapsedTime().asSeconds() >= kProgressAfterSeconds;
-            game.drawRestoreProgress(long_ ? static_cast<float>(frame + 1) / static_cast<float>(frames) : -1.f);
-        });
+        float shownAt = -1.f;
+        game.setDrawing(false);
         if (!game.start()) return (ended = Ended::NoFont), true;
         window.setFramerateLimit(0);
         replay.endFrame();
@@ -198,9 +200,14 @@ private:
             game.step();
             replay.endFrame();
             if (recording) endFrame(recorder);
+            if (signal == 0 && (signal = stopSignals.taken()) != 0) game.leave();
+            const float seconds = restoring.getElapsedTime().asSeconds();
+            if (seconds >= kProgressAfterSeconds && seconds - shownAt >= kProgressEverySeconds) {
+                shownAt = seconds;
+                game.showRestoreProgress(static_cast<float>(frame + 1) / static_cast<float>(frames));
+            }
         }
         window.setFramerateLimit(kFramesPerSecond);
-        game.onFrameDrawn(nullptr);
         if (replay.stop() == SessionReplay::Stop::Diverged) {
             recorder.finish();
             ::unlink(games.continuedPath().c_str());
@@ -233,6 +240,7 @@ private:
             first.push_back(focus);
         }
         from.input = after(std::move(first), windowInput(window));
+        game.setDrawing(true);
         ended = playOn(game, recording ? &recorder : nullptr, false);
         return true;
     }
