@@ -21,7 +21,8 @@ constexpr const char* kAddedMark = "# added:";
 bool readBestGameLine(const std::string& line, BestGame& game) {
     std::istringstream fields(line);
     std::string hero, rest;
-    if (!(fields >> game.score >> game.rescued >> hero >> game.date) || fields >> rest) return false;
+    if (!(fields >> game.score >> game.rescued >> hero >> game.date)) return false;
+    if (fields >> game.recording && (!isRecordingName(game.recording) || fields >> rest)) return false;
     if (hero != "girl" && hero != "boy") return false;
     game.girl = hero == "girl";
     return game.score >= 0 && game.rescued >= 0 && isDate(game.date);
@@ -29,12 +30,24 @@ bool readBestGameLine(const std::string& line, BestGame& game) {
 
 std::string bestGameLine(const BestGame& game) {
     return std::to_string(game.score) + " " + std::to_string(game.rescued) + " " + (game.girl ? "girl" : "boy") + " " +
-           game.date;
+           game.date + (game.recording.empty() ? "" : " " + game.recording);
+}
+
+bool isRecordingName(const std::string& name) {
+    const std::string start = "game-", end = ".session";
+    if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0)
+        return false;
+    for (std::size_t i = start.size(); i < name.size() - end.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
+    }
+    return true;
 }
 
 std::string bestGamesText(const std::vector<BestGame>& table, const std::vector<std::string>& added) {
     std::ostringstream text;
-    text << "# Zorbelline's best games: score, hostages rescued, hero, date.\n";
+    text << "# Zorbelline's best games: score, hostages rescued, hero, date, recording.\n";
     for (const BestGame& game : table) text << bestGameLine(game) << "\n";
     if (!added.empty()) {
         text << kAddedMark;

@@ -9,15 +9,23 @@ struct BestGame {
     int rescued = 0;
     bool girl = false;
     std::string date;  // YYYY-MM-DD, the day it ended
+    // The name of the game's recording in the player's state folder
+    // ("game-....session"); empty when it was not kept.
+    std::string recording;
 };
+
+// Whether `name` is a name the game gives a kept recording: "game-", letters,
+// digits and dashes, ".session"; never a path.
+bool isRecordingName(const std::string& name);
 
 // How many games the table keeps.
 constexpr int kBestGamesKept = 10;
 
 // The table's file: a comment, then one game a line, best first:
-// "score rescued girl|boy date". `added` names the games waiting beside the
-// table (scores.pending-*) that this table already holds, on a comment line,
-// so that none is added twice.
+// "score rescued girl|boy date", and the recording's name when the game's
+// recording is kept (tables written before recordings were kept have none).
+// `added` names the games waiting beside the table (scores.pending-*) that
+// this table already holds, on a comment line, so that none is added twice.
 std::string bestGamesText(const std::vector<BestGame>& table, const std::vector<std::string>& added = {});
 // Reads such a text; false when any line is not a game as the game writes
 // it, or the games are not in order, or too many (the file is damaged, not

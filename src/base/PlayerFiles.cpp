@@ -71,6 +71,7 @@ PlayerPaths resolvePlayerPaths(const std::function<const char*(const char*)>& en
     PlayerPaths paths;
     paths.settingsFolder = xdgFolder(environment, "XDG_CONFIG_HOME", ".config");
     paths.scoresFolder = xdgFolder(environment, "XDG_DATA_HOME", ".local/share");
+    paths.stateFolder = xdgFolder(environment, "XDG_STATE_HOME", ".local/state");
     problem.clear();
     if (paths.settingsFolder.empty() && paths.scoresFolder.empty())
         problem = "HOME is not set (or not a full path): settings and best games are not kept, the game plays with the defaults";

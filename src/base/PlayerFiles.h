@@ -13,12 +13,13 @@
 struct PlayerPaths {
     std::string settingsFolder;  // $XDG_CONFIG_HOME/zorbelline; empty: settings not kept
     std::string scoresFolder;    // $XDG_DATA_HOME/zorbelline; empty: best games not kept
+    std::string stateFolder;     // $XDG_STATE_HOME/zorbelline; empty: games' recordings not kept
 };
 
 // The folders by the XDG base directory rules, from `environment` (the
-// value of a variable, or null when it is not set): $XDG_CONFIG_HOME and
-// $XDG_DATA_HOME when they are absolute paths, else ~/.config and
-// ~/.local/share. Without an absolute HOME to fall back on, a folder stays
+// value of a variable, or null when it is not set): $XDG_CONFIG_HOME,
+// $XDG_DATA_HOME and $XDG_STATE_HOME when they are absolute paths, else
+// ~/.config, ~/.local/share and ~/.local/state. Without an absolute HOME to fall back on, a folder stays
 // empty and `problem` says so in one line.
 PlayerPaths resolvePlayerPaths(const std::function<const char*(const char*)>& environment, std::string& problem);
 

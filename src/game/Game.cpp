@@ -42,7 +42,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
-      window(seams.window),
+      window(seams.window, seams.handedWindow),
       pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
@@ -50,11 +50,15 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     startingBindings = keptSettings.keys;
     bindings = startingBindings;
     windowedPlace = keptSettings.window;
+    keepBestGame = std::move(seams.keepBestGame);
+    // Offered by the guided rule: a session of an older rule plays its question screen as it did.
+    continueOffered = seams.continueOffered && inputRule >= InputRule::Guided;
 }
 
 bool Game::start() {
     if (window.hasWindow()) {
-        openGameWindow(window, settings.fullscreen, windowedPlace);
+        // A window handed on by the game before is played in as it is.
+        if (!window.isOpen()) openGameWindow(window, settings.fullscreen, windowedPlace);
         playingFullscreen = settings.fullscreen;
         // Where the window opened counts as kept: a game that ends with it there changes nothing.
         if (!playingFullscreen) windowedPlace = keptSettings.window = placeOf(window);
@@ -94,6 +98,7 @@ bool Game::start() {
     screens->controlsActionRows = inputRule >= InputRule::Fair ? Action::Count : Action::ClassicCount;
     screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
     screens->guideOption = inputRule >= InputRule::Guided;
+    screens->continueOffered = continueOffered;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
@@ -161,7 +166,8 @@ int Game::intro() {
 int Game::chooseHero() {
     int next = GameState::ChooseHero;
     sf::Event event;
-    while (input.pollEvent(event)) {
+    GameInput offering = inputOfferingContinue();
+    while (offering.pollEvent(event)) {
         // On a pad, X is the girl, B the boy. By the guided rule a G or B
         // pressed since the last frame picks, even when let go already; by
         // the older rules the keyboard decides, whatever the event: G wins over B.

@@ -55,6 +55,14 @@ struct GameSeams {
     // False: the game has no window at all and is never drawn (setDrawing),
     // as a --check of a recorded session plays where there is no display.
     bool window = true;
+    // The window to play in, opened by a game before this one in the same
+    // run (null: the game opens a window of its own, if it has one).
+    sf::RenderWindow* handedWindow = nullptr;
+    // A game that ends at its time-up goes into the best games through this
+    // (with its recording kept), when given; else straight into `files`.
+    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
+    // The question screen offers to continue the last game, closed before its time-up (C).
+    bool continueOffered = false;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -95,6 +103,21 @@ public:
     void useSettings(const GameSettings& settings, const KeyBindings& keys);
     // The keys every new game starts with.
     const KeyBindings& keysOfNewGames() const { return startingBindings; }
+    // The state the game is in (GameState).
+    int state() const { return gameState; }
+
+    // Continuing a game (GameContinue.cpp). C was pressed on the question
+    // screen that offered it: this game goes no further.
+    bool continueChosen() const { return continueAsked; }
+    // A game restored by replaying its recording goes on as the player's:
+    // from now on it keeps the settings, keys and window in `files`.
+    void keepFilesIn(PlayerFiles playerFiles, const PlayerSettings& kept);
+    // The player's files and what the settings file holds now, for the next game of the run.
+    const PlayerFiles& playerFiles() const { return files; }
+    const PlayerSettings& keptSettingsNow() const { return keptSettings; }
+    // Draws and shows how much of a game is restored (`done`, 0 to 1), while
+    // the restore plays unseen (setDrawing(false)).
+    void showRestoreProgress(float done);
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -169,6 +192,7 @@ protected:
     PlayerSettings keptSettings;
 
     // --- The window and what comes through it. ---
+    // The window the game draws in: its own, one handed on by the game before, or none.
     GameScreen window;
     // The windowed window's place, kept while the game plays in full screen.
     WindowPlace windowedPlace;
@@ -189,10 +213,18 @@ protected:
     // its auto-repeated presses switch nothing.
     sf::Keyboard::Key fullscreenKeyDown = sf::Keyboard::Unknown;
     std::function<void()> frameDrawn;  // empty in normal play
+    // A game that ends goes into the best games through this when given (its recording kept with it).
+    std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
+    // The question screen offers to continue the last game; C was pressed there.
+    bool continueOffered = false;
+    bool continueAsked = false;
     bool drawing = true;  // false: an unseen replay, rules only (see setDrawing)
 
 private:
     bool guided() const { return inputRule >= InputRule::Guided; }
+    // The game's input with C taken out on the question screen when it offers
+    // to continue the last game: C sets `continueAsked` (GameContinue.cpp).
+    GameInput inputOfferingContinue();
 
     // The game flow (GameFlow.cpp): the current state's step, which returns
     // the state to go to, and the one place where the state changes.

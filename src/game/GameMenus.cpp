@@ -99,5 +99,7 @@ void Game::keepWindowPlace() {
 }
 
 void Game::addBestGame() {
-    screens->newBestPlace = files.addBestGame({gameScore, rescuedCount, heroIsGirl, ""}, screens->bestGames);
+    const BestGame game{gameScore, rescuedCount, heroIsGirl, "", ""};
+    screens->newBestPlace = keepBestGame ? keepBestGame(files, game, screens->bestGames)
+                                         : files.addBestGame(game, screens->bestGames);
 }

@@ -11,16 +11,22 @@
 // without one it only counts as open until it is closed, and is never drawn.
 class GameScreen {
 public:
-    // `window` false: no window is ever made.
-    explicit GameScreen(bool window = true) {
-        if (window) real = std::make_unique<sf::RenderWindow>();
+    // `window` false: no window is ever made. `handedOn`: the window of a game
+    // before this one in the same run, played in as it is (it outlives the game).
+    explicit GameScreen(bool window = true, sf::RenderWindow* handedOn = nullptr) {
+        if (handedOn) {
+            real = handedOn;
+        } else if (window) {
+            own = std::make_unique<sf::RenderWindow>();
+            real = own.get();
+        }
     }
 
     bool hasWindow() const { return real != nullptr; }
     // The window (only where there is one).
     operator sf::RenderWindow&() { return *real; }
     operator const sf::RenderWindow&() const { return *real; }
-    sf::RenderWindow* get() { return real.get(); }
+    sf::RenderWindow* get() { return real; }
 
     bool isOpen() const { return real ? real->isOpen() : !closed; }
     void close() {
@@ -39,6 +45,7 @@ public:
     void display() { real->display(); }
 
 private:
-    std::unique_ptr<sf::RenderWindow> real;
+    std::unique_ptr<sf::RenderWindow> own;
+    sf::RenderWindow* real = nullptr;
     bool closed = false;
 };

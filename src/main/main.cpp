@@ -13,9 +13,11 @@
 #include "main/DataFolder.h"
 #include "main/DisplayCheck.h"
 #include "main/ExitStatus.h"
+#include "main/KeptPlay.h"
 #include "main/SessionRun.h"
 #include "main/StopSignals.h"
 #include "main/WaitingGames.h"
+#include "session/KeptGames.h"
 #include "base/SoundDevice.h"
 
 #ifdef _WIN32
@@ -52,9 +54,12 @@ int main(int argc, char** argv) {
     }
     // The player's files, found once; a replay and --defaults keep none.
     PlayerFiles files;
+    std::string stateFolder;
     if (!options.defaults && options.replayFile.empty()) {
         std::string problem;
-        files = PlayerFiles(resolvePlayerPaths(std::getenv, problem));
+        const PlayerPaths paths = resolvePlayerPaths(std::getenv, problem);
+        files = PlayerFiles(paths);
+        stateFolder = paths.stateFolder;
         if (!problem.empty()) reportProblem(problem);
     }
     enterInstalledDataFolder();
@@ -67,6 +72,12 @@ int main(int argc, char** argv) {
     if (!options.replayFile.empty()) return replaySession(options, assets);
     WaitingGames waiting(files);
     if (!options.recordFile.empty()) return recordSession(options, assets, std::move(files), waiting);
+
+    // Every game the player plays is kept in the player's state folder.
+    KeptGames kept(stateFolder);
+    std::string problem;
+    if (!stateFolder.empty() && !kept.open(problem)) reportProblem(problem);
+    if (!options.defaults) return playKeptGames(assets, std::move(files), kept, *stopSignals, waiting);
 
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     GameSeams seams;

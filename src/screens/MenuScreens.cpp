@@ -111,6 +111,8 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
 
     setRect(questionBar, 320, 15, black, 160, 385);
     setText(questionText, gameFont, " Girl or Boy (g/b)? ", cs, sf::Color(255, 255, 0, 255), 160, 385);
+    setRect(continueBar, 416, 15, black, 112, 410);
+    setText(continueText, gameFont, " C CONTINUE THE LAST GAME ", cs, sf::Color(255, 255, 0, 255), 112, 410);
 
     storyTexture = this->assets->picture(storyFile);
     if (storyTexture != nullptr) storySprite.setTexture(*storyTexture);
@@ -189,6 +191,10 @@ void MenuScreens::drawQuestion(sf::RenderTarget& target) {
     target.draw(introSprites.back());
     target.draw(questionBar);
     target.draw(questionText);
+    if (continueOffered) {
+        target.draw(continueBar);
+        target.draw(continueText);
+    }
     questionBar.setFillColor(questionBlink(questionBar.getFillColor()));
     questionText.setFillColor(questionBlink(questionText.getFillColor()));
 }

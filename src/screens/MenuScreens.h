@@ -36,6 +36,8 @@ public:
     // Below them the GUIDE line, offered under the guided input rule only.
     bool guideOption = false;
     int optionLineCount() const { return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0); }
+    // The question screen offers to continue the last game, closed before its time-up.
+    bool continueOffered = false;
     // The marked line of the options screen and row of the controls screen,
     // moved by the options and controls input steps.
     int optionsSelection;
@@ -106,6 +108,8 @@ protected:
 
     sf::RectangleShape questionBar;
     sf::Text questionText;
+    sf::RectangleShape continueBar;
+    sf::Text continueText;
 
     const sf::Texture* storyTexture;
     sf::Sprite storySprite;

@@ -37,7 +37,8 @@ TEST(BestGames, PlacesAGameBelowTheEqualOnesBefore) {
 }
 
 TEST(BestGames, ReadsBackWhatItWrites) {
-    const std::vector<BestGame> table = tableOf({1203, 640, 640, 0});
+    std::vector<BestGame> table = tableOf({1203, 640, 640, 0});
+    table[1].recording = "game-20261217-204512-77.session";
     std::vector<BestGame> read;
     ASSERT_TRUE(readBestGamesText(bestGamesText(table), read)) << bestGamesText(table);
     ASSERT_EQ(read.size(), table.size());
@@ -46,13 +47,19 @@ TEST(BestGames, ReadsBackWhatItWrites) {
         EXPECT_EQ(read[i].rescued, table[i].rescued);
         EXPECT_EQ(read[i].girl, table[i].girl);
         EXPECT_EQ(read[i].date, table[i].date);
+        EXPECT_EQ(read[i].recording, table[i].recording);
     }
+    // A table written before the games' recordings were kept reads as it did.
+    ASSERT_TRUE(readBestGamesText("# best\n640 2 girl 2026-01-01\n", read));
+    EXPECT_EQ(read.at(0).recording, "");
 }
 
 TEST(BestGames, RefusesADamagedTable) {
     const std::string eleven = bestGamesText(tableOf({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     for (const std::string text : {std::string("120 2 girl 2026-01-0"), std::string("120 2 cat 2026-01-01"),
-                                   std::string("120 2 girl 2026-01-01 x"), std::string("-4 0 boy 2026-01-01"),
+                                   std::string("120 2 girl 2026-01-01 x"),
+                                   std::string("120 2 girl 2026-01-01 game-../x.session"),
+                                   std::string("120 2 girl 2026-01-01 game-1.session x"), std::string("-4 0 boy 2026-01-01"),
                                    std::string("10 1 boy 2026-01-01\n20 1 boy 2026-01-01"), eleven,
                                    std::string("\x7f" "ELF\x02\x01", 6)}) {
         std::vector<BestGame> read;

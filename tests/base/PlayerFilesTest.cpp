@@ -27,17 +27,20 @@ TEST(PlayerPaths, FollowTheXdgRules) {
         std::map<std::string, std::string> environment;
         const char* settings;
         const char* scores;
+        const char* state;
         bool problem;
     } cases[] = {
-        {{{"HOME", "/home/ada"}}, "/home/ada/.config/zorbelline", "/home/ada/.local/share/zorbelline", false},
-        {{{"HOME", "/home/ada"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data"}}, "/cfg/zorbelline",
-         "/data/zorbelline", false},
+        {{{"HOME", "/home/ada"}}, "/home/ada/.config/zorbelline", "/home/ada/.local/share/zorbelline",
+         "/home/ada/.local/state/zorbelline", false},
+        {{{"HOME", "/home/ada"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data"}, {"XDG_STATE_HOME", "/st"}},
+         "/cfg/zorbelline", "/data/zorbelline", "/st/zorbelline", false},
         // A relative XDG folder is ignored.
-        {{{"HOME", "/home/ada"}, {"XDG_CONFIG_HOME", "cfg"}, {"XDG_DATA_HOME", ""}}, "/home/ada/.config/zorbelline",
-         "/home/ada/.local/share/zorbelline", false},
-        {{{"XDG_CONFIG_HOME", "/cfg"}}, "/cfg/zorbelline", "", true},
-        {{}, "", "", true},
-        {{{"HOME", "home/ada"}}, "", "", true},
+        {{{"HOME", "/home/ada"}, {"XDG_CONFIG_HOME", "cfg"}, {"XDG_DATA_HOME", ""}, {"XDG_STATE_HOME", "st"}},
+         "/home/ada/.config/zorbelline", "/home/ada/.local/share/zorbelline", "/home/ada/.local/state/zorbelline",
+         false},
+        {{{"XDG_CONFIG_HOME", "/cfg"}}, "/cfg/zorbelline", "", "", true},
+        {{}, "", "", "", true},
+        {{{"HOME", "home/ada"}}, "", "", "", true},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -49,6 +52,7 @@ TEST(PlayerPaths, FollowTheXdgRules) {
             problem);
         EXPECT_EQ(paths.settingsFolder, c.settings);
         EXPECT_EQ(paths.scoresFolder, c.scores);
+        EXPECT_EQ(paths.stateFolder, c.state);
         EXPECT_EQ(!problem.empty(), c.problem) << problem;
     }
 }

@@ -16,7 +16,7 @@ scratch_dirs=("$stamps_dir")
 # the script's own, never the player's.
 HOME=$(mktemp -d)
 export HOME
-unset XDG_CONFIG_HOME XDG_DATA_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
 scratch_dirs+=("$HOME")
 
 # The scripts judge what the game drew, never how long the machine took: they
