@@ -71,7 +71,7 @@ wait_colour "$win" "$scratch/story.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "
 away_as_play_comes_back() {
   xdotool keydown space windowfocus "$other" keyup space
   wait_frames 60 || fail "$1: the game stopped drawing"
-  wait_colour "$win" "$scratch/away-$1.png" 30 140 150 360 110 '#FFFF00' 100 || fail "$1: no PAUSED notice 6 s later"
+  wait_colour "$win" "$scratch/away-$1.png" 30 80 56 480 84 '#FFFF00' 100 || fail "$1: no PAUSED notice 6 s later"
   echo "$1: paused 60 frames later"
 }
 away_as_play_comes_back story

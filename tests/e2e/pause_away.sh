@@ -70,7 +70,7 @@ away() {
   wait_frames 3 || fail "$mode: the game stopped drawing while away"
   if [ "$mode" = focus ]; then
     shot "$win" "$out/paused.png"
-    [ "$(count "$out/paused.png" 140 150 360 110 '#FFFF00')" -gt 100 ] || fail "$mode: no PAUSED notice"
+    [ "$(count "$out/paused.png" 80 56 480 84 '#FFFF00')" -gt 100 ] || fail "$mode: no PAUSED notice"
   fi
   sleep 20
   case $mode in
