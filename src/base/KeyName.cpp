@@ -4,28 +4,33 @@
 
 namespace {
 
-// Key names in SFML's key-code order, from Escape (36) to Down (74).
-const std::array<const char*, 39> namedKeys = {
-    "Escape",   "LControl", "LShift",    "LAlt",     "LSystem", "RControl",  "RShift", "RAlt",
-    "RSystem",  "Menu",     "LBracket",  "RBracket", "SemiColon", "Comma",   "Period", "Quote",
-    "Slash",    "BackSlash", "Tilde",    "Equal",    "Dash",    "Space",     "Return", "BackSpace",
-    "Tab",      "PageUp",   "PageDown",  "End",      "Home",    "Insert",    "Delete", "Add",
-    "Subtract", "Multiply", "Divide",    "Left",     "Right",   "Up",        "Down"};
-
-// The same keys as a player reads them on the keyboard.
-const std::array<const char*, 39> shownKeys = {
-    "ESCAPE",   "LEFT CTRL", "LEFT SHIFT", "LEFT ALT", "LEFT SUPER", "RIGHT CTRL", "RIGHT SHIFT", "RIGHT ALT",
-    "RIGHT SUPER", "MENU",   "[",          "]",        ";",          ",",          ".",           "'",
-    "/",        "\\",        "`",          "=",        "-",          "SPACE",      "RETURN",      "BACKSPACE",
-    "TAB",      "PAGE UP",   "PAGE DOWN",  "END",      "HOME",       "INSERT",     "DELETE",      "KEYPAD +",
-    "KEYPAD -", "KEYPAD *",  "KEYPAD /",   "LEFT",     "RIGHT",      "UP",         "DOWN"};
+// Keys from Escape (36) to Down (74), in SFML's key-code order: the name the
+// settings file keeps, then the name a player reads on the keyboard.
+struct KeyNames {
+    const char* kept;
+    const char* shown;
+};
+const std::array<KeyNames, 39> namedKeys = {{
+    {"Escape", "ESCAPE"},          {"LControl", "LEFT CTRL"},    {"LShift", "LEFT SHIFT"},
+    {"LAlt", "LEFT ALT"},          {"LSystem", "LEFT SUPER"},    {"RControl", "RIGHT CTRL"},
+    {"RShift", "RIGHT SHIFT"},     {"RAlt", "RIGHT ALT"},        {"RSystem", "RIGHT SUPER"},
+    {"Menu", "MENU"},              {"LBracket", "["},            {"RBracket", "]"},
+    {"SemiColon", ";"},            {"Comma", ","},               {"Period", "."},
+    {"Quote", "'"},                {"Slash", "/"},               {"BackSlash", "\\"},
+    {"Tilde", "`"},                {"Equal", "="},               {"Dash", "-"},
+    {"Space", "SPACE"},            {"Return", "RETURN"},         {"BackSpace", "BACKSPACE"},
+    {"Tab", "TAB"},                {"PageUp", "PAGE UP"},        {"PageDown", "PAGE DOWN"},
+    {"End", "END"},                {"Home", "HOME"},             {"Insert", "INSERT"},
+    {"Delete", "DELETE"},          {"Add", "KEYPAD +"},          {"Subtract", "KEYPAD -"},
+    {"Multiply", "KEYPAD *"},      {"Divide", "KEYPAD /"},       {"Left", "LEFT"},
+    {"Right", "RIGHT"},            {"Up", "UP"},                 {"Down", "DOWN"}}};
 
 } // namespace
 
 std::string keyName(int key) {
     if (key >= 0 && key <= 25) return std::string(1, char('A' + key));
     if (key >= 26 && key <= 35) return "Num" + std::to_string(key - 26);
-    if (key >= 36 && key <= 74) return namedKeys[key - 36];
+    if (key >= 36 && key <= 74) return namedKeys[key - 36].kept;
     if (key >= 75 && key <= 84) return "Numpad" + std::to_string(key - 75);
     if (key >= 85 && key <= 99) return "F" + std::to_string(key - 84);
     if (key == 100) return "Pause";
@@ -42,7 +47,7 @@ int keyNamed(const std::string& name) {
 
 std::string keyShownName(int key) {
     if (key >= 26 && key <= 35) return std::to_string(key - 26);
-    if (key >= 36 && key <= 74) return shownKeys[key - 36];
+    if (key >= 36 && key <= 74) return namedKeys[key - 36].shown;
     if (key >= 75 && key <= 84) return "KEYPAD " + std::to_string(key - 75);
     if (key == 100) return "PAUSE";
     if (key >= 0 && key < 100) return keyName(key);  // the letters and F1 to F15

@@ -258,6 +258,8 @@ private:
     void writeHudValues();
     // The guide (GameGuide.cpp): on by the settings, under the guided input rule.
     bool guideOn() const;
+    // Made the first time a drawn game needs it.
+    PlayGuide& madeGuide();
     void guideMissionStarted();
     // After the movers' moves: the route worked out again where it changed.
     void guideFrame();

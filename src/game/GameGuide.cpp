@@ -15,16 +15,17 @@ bool Game::guideOn() const { return settings.guide && inputRule >= InputRule::Gu
 // The guide only shows: a game played unseen (a replay checked, a game
 // restored) has no pictures to make it with, and needs none. It is made when
 // the game is first drawn.
-void Game::guideMissionStarted() {
-    if (!drawing) return;
+PlayGuide& Game::madeGuide() {
     if (!guide) guide = std::make_unique<PlayGuide>(city, font, kPlayZoom);
-    guide->missionStarted();
+    return *guide;
+}
+
+void Game::guideMissionStarted() {
+    if (drawing) madeGuide().missionStarted();
 }
 
 void Game::guideFrame() {
-    if (!guideOn() || !drawing) return;
-    if (!guide) guide = std::make_unique<PlayGuide>(city, font, kPlayZoom);
-    guide->update(city, player, hostage);
+    if (guideOn() && drawing) madeGuide().update(city, player, hostage);
 }
 
 GuideMarks* Game::guideMarks() { return guideOn() && guide ? &guide->marks() : nullptr; }
