@@ -30,6 +30,12 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + text;
 }
 const sf::Color newBestRed(192, 0, 0, 255);
+const sf::Color chosenYellow(255, 255, 0, 255);
+// The row chosen for watching stands out as the question does: yellow on black.
+constexpr float kChosenBarLeft = 93.f, kChosenBarWidth = 466.f;
+const char* const kWatchKeys = "UP/DOWN CHOOSE  RETURN WATCHES";
+const char* const kWatchKeysAlone = "UP/DOWN CHOOSE  RETURN WATCHES  ESC BACK";
+constexpr float kWatchKeysTop = 346.f, kWatchProblemTop = 362.f;
 
 // The gamepad's controls, as the controls screen lists them.
 const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START OPTIONS"};
@@ -96,6 +102,10 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, kBestGamesTop);
     setText(bestGamesColumns, gameFont, kBestGamesColumns, kBestGameSize, black, 97, kBestGamesTop + kBestGamePitch + 2);
     setText(bestGameRow, gameFont, "", kBestGameSize, darkBlue, 97, 0);
+    setText(bestGamesTitle, gameFont, "BEST GAMES", 3 * cs, black, 97, 82);
+    setRect(chosenBar, static_cast<int>(kChosenBarWidth), static_cast<int>(kBestGamePitch), black, kChosenBarLeft, 0);
+    setText(watchKeys, gameFont, kWatchKeys, kBestGameSize, black, 97, kWatchKeysTop);
+    setText(watchProblemLine, gameFont, "", kBestGameSize, newBestRed, 97, kWatchProblemTop);
 
     setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
     setText(promptText, gameFont, "PRESS ANY KEY", cs, grey, 7 * csf + 97, 384);
@@ -123,12 +133,13 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
 
     // Options: line k stands two text heights below line k-1.
     for (sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &scaleLine, &outlinesLine,
-                           &guideLine, &controlLine, &returnLine, &exitLine})
+                           &guideLine, &controlLine, &returnLine, &exitLine, &bestGamesLine})
         setText(*line, gameFont, "", cs, darkBlue, 97, 0);
     refreshOptionLines();
     controlLine.setString("  CONTROL");
     returnLine.setString("  RETURN");
     exitLine.setString("  EXIT");
+    bestGamesLine.setString("  BEST GAMES");
     setText(optionsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 65);
 
     setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
@@ -162,6 +173,8 @@ void MenuScreens::refreshOptionLines() {
     const std::vector<sf::Text*> lines = optionLines();
     for (std::size_t k = 0; k < lines.size(); ++k)
         lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
+    // BEST GAMES stands where the hint stood: the hint goes below it.
+    optionsHelpHint.setPosition(264, bestGamesOption ? 449.f : 424.f);
 }
 
 std::vector<sf::Text*> MenuScreens::optionLines() {
@@ -169,6 +182,7 @@ std::vector<sf::Text*> MenuScreens::optionLines() {
     if (scaleAndOutlinesLines) lines.insert(lines.end(), {&scaleLine, &outlinesLine});
     if (guideOption) lines.push_back(&guideLine);
     lines.insert(lines.end(), {&controlLine, &returnLine, &exitLine});
+    if (bestGamesOption) lines.push_back(&bestGamesLine);
     return lines;
 }
 
@@ -245,26 +259,51 @@ void MenuScreens::drawTimeUp(sf::RenderTarget& target) {
     }
     target.draw(timeUpLine1);
     target.draw(timeUpLine2);
+    drawWatchLines(target, false);
 }
 
-void MenuScreens::drawBestGames(sf::RenderTarget& target) {
+void MenuScreens::drawBestGamesScreen(sf::RenderTarget& target) {
+    drawPanel(target);
+    target.draw(bestGamesTitle);
+    drawBestGames(target, false);
+    drawWatchLines(target, true);
+}
+
+void MenuScreens::drawWatchLines(sf::RenderTarget& target, bool alone) {
+    if (alone || (watchOffered && nextRecordedGame(bestGames, -1, 1) >= 0)) {
+        watchKeys.setString(alone ? kWatchKeysAlone : kWatchKeys);
+        target.draw(watchKeys);
+    }
+    if (!watchProblem.empty()) {
+        watchProblemLine.setString(watchProblem);
+        target.draw(watchProblemLine);
+    }
+}
+
+void MenuScreens::drawBestGames(sf::RenderTarget& target, bool withScore) {
     // NEW BEST! only for a game that beat every game before it, with a score.
-    const bool newBest = newBestPlace == 0 && totalScore > 0;
+    const bool newBest = withScore && newBestPlace == 0 && totalScore > 0;
     bestGamesHeading.setString("SCORE " + std::to_string(totalScore) + "  RESCUED " + std::to_string(livesSaved) +
                                (newBest ? "  NEW BEST!" : ""));
-    target.draw(bestGamesHeading);
+    if (withScore) target.draw(bestGamesHeading);
     target.draw(bestGamesColumns);
     for (std::size_t row = 0; row < bestGames.size(); ++row) {
         const BestGame& game = bestGames[row];
-        const bool isNew = static_cast<int>(row) == newBestPlace;
+        const bool isNew = withScore && static_cast<int>(row) == newBestPlace;
         // Each field right-aligned under its heading: #, SCORE, RESCUED; then HERO and DATE.
         const std::string text = (isNew ? ">" : " ") + rightAligned(std::to_string(row + 1), 3) +
                                  rightAligned(std::to_string(game.score), 8) +
                                  rightAligned(std::to_string(game.rescued), 9) + (game.girl ? "  GIRL " : "  BOY  ") +
                                  game.date;
         bestGameRow.setString(text);
-        bestGameRow.setPosition(97, kBestGamesTop + kBestGamePitch * static_cast<float>(row + 2) + 4);
+        const float top = kBestGamesTop + kBestGamePitch * static_cast<float>(row + 2) + 4;
+        bestGameRow.setPosition(97, top);
         bestGameRow.setFillColor(isNew ? newBestRed : darkBlue);
+        if (static_cast<int>(row) == watchChoice) {
+            chosenBar.setPosition(kChosenBarLeft, top);
+            target.draw(chosenBar);
+            bestGameRow.setFillColor(chosenYellow);
+        }
         target.draw(bestGameRow);
     }
 }

@@ -6,7 +6,7 @@ namespace {
 
 enum OptionLine {
     VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ScaleLine, OutlinesLine, GuideLine, ControlLine, ReturnLine,
-    ExitLine
+    ExitLine, BestGamesLine
 };
 
 // What the selected line is: the lines a screen leaves out (SCALE and
@@ -48,6 +48,8 @@ OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadCon
         adjustSetting(screens.settings, lineAt(screens, screens.optionsSelection), +1);
     } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int chosen = lineAt(screens, screens.optionsSelection);
+        // The table goes back to its line; every other line goes back to the top.
+        if (chosen == BestGamesLine) return OptionsOutcome::OpenBestGames;
         screens.moveOptionsMarker(VolumeLine);
         if (chosen == ControlLine) return OptionsOutcome::OpenControls;
         if (chosen == ReturnLine) return OptionsOutcome::ApplyAndPlay;
