@@ -19,7 +19,7 @@ sf::Event eventOf(sf::Event::EventType type) {
 }  // namespace
 
 BestGameWatch::BestGameWatch(AssetStore& assets, sf::RenderWindow& window, GameInput viewer)
-    : assets(assets), window(window), viewer(std::move(viewer)), focused(window.hasFocus()) {}
+    : assets(assets), window(window), viewer(std::move(viewer)) {}
 
 BestGameWatch::~BestGameWatch() = default;
 

@@ -71,6 +71,7 @@ private:
     bool pausedNow = false;
     bool fastNow = false;
     bool padAHeld = false;
-    bool focused;
+    // As the viewer's events tell: the key that asked for the playback was pressed in the window.
+    bool focused = true;
     bool over = false;
 };

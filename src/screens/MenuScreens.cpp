@@ -173,7 +173,7 @@ void MenuScreens::refreshOptionLines() {
     const std::vector<sf::Text*> lines = optionLines();
     for (std::size_t k = 0; k < lines.size(); ++k)
         lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
-    // BEST GAMES stands where the hint stood: the hint goes below it.
+    // With BEST GAMES, EXIT stands where the hint stood: the hint goes below it.
     optionsHelpHint.setPosition(264, bestGamesOption ? 449.f : 424.f);
 }
 
@@ -181,8 +181,9 @@ std::vector<sf::Text*> MenuScreens::optionLines() {
     std::vector<sf::Text*> lines = {&volumeLine, &damageLine, &radiusLine, &fullscreenLine};
     if (scaleAndOutlinesLines) lines.insert(lines.end(), {&scaleLine, &outlinesLine});
     if (guideOption) lines.push_back(&guideLine);
-    lines.insert(lines.end(), {&controlLine, &returnLine, &exitLine});
+    lines.insert(lines.end(), {&controlLine, &returnLine});
     if (bestGamesOption) lines.push_back(&bestGamesLine);
+    lines.push_back(&exitLine);
     return lines;
 }
 

@@ -41,7 +41,8 @@ public:
     bool scaleAndOutlinesLines = true;
     // Below them the GUIDE line, offered under the guided input rule only.
     bool guideOption = false;
-    // Last, below EXIT, the BEST GAMES line (guided input rule only): no line above it moves.
+    // Between RETURN and EXIT, the BEST GAMES line (guided input rule only):
+    // EXIT moves one line down, still the line above the top one.
     bool bestGamesOption = false;
     int optionLineCount() const {
         return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0) + (bestGamesOption ? 1 : 0);

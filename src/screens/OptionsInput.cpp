@@ -10,11 +10,13 @@ enum OptionLine {
 };
 
 // What the selected line is: the lines a screen leaves out (SCALE and
-// OUTLINES, GUIDE) move those below them up.
+// OUTLINES, GUIDE) move those below them up; BEST GAMES moves EXIT down.
 int lineAt(const MenuScreens& screens, int selection) {
     int line = selection;
     if (!screens.scaleAndOutlinesLines && line >= ScaleLine) line += 2;
     if (!screens.guideOption && line >= GuideLine) line += 1;
+    // BEST GAMES stands between RETURN and EXIT.
+    if (screens.bestGamesOption && line > ReturnLine) line = line == ExitLine ? BestGamesLine : ExitLine;
     return line;
 }
 

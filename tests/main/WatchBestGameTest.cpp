@@ -170,7 +170,8 @@ TEST_F(WatchBestGame, TheOptionsScreenOpensTheTable) {
     play();
     tap(sf::Keyboard::Escape);
     ASSERT_EQ(game->gameState, GameState::Options);
-    tap(sf::Keyboard::Up);  // round from the top to the last line, BEST GAMES
+    tap(sf::Keyboard::Up);  // round from the top to EXIT, and up to BEST GAMES above it
+    tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::BestGames);
     EXPECT_EQ(game->screens->bestGames.size(), 3u) << "the table as kept";
@@ -185,7 +186,7 @@ TEST_F(WatchBestGame, TheOptionsScreenOpensTheTable) {
     game->watchOver("");
     tap(sf::Keyboard::Escape);
     EXPECT_EQ(game->gameState, GameState::Options);
-    EXPECT_EQ(game->screens->optionsSelection, game->screens->optionLineCount() - 1) << "back on its line";
+    EXPECT_EQ(game->screens->optionsSelection, game->screens->optionLineCount() - 2) << "back on its line";
 }
 
 }  // namespace
