@@ -8,8 +8,10 @@
 
 #include "../base/TempFolder.h"
 #include "base/PlayerFiles.h"
+#include "game/GameReport.h"
 #include "game/GameState.h"
 #include "main/BestGameWatch.h"
+#include "main/ReplayedGame.h"
 #include "session/SessionFile.h"
 #include "session/SessionRecorder.h"
 #include "support/ScriptedInput.h"
@@ -43,8 +45,13 @@ protected:
         version = session.header.gameVersion;
         writeText(folder / "scores", bestGamesText(keptTable()));
 
+        makeGame(keys.input(), [this] { return now; });
+    }
+
+    // The game, its table as kept in the folder (watched through the owner).
+    void makeGame(GameInput input, std::function<sf::Time()> clock) {
         GameSeams seams;
-        seams.clock = [this] { return now; };
+        seams.clock = std::move(clock);
         seams.unitSeed = 11;
         seams.watchOffered = true;
         seams.files = PlayerFiles({"", folder.path, folder.path});
@@ -53,14 +60,24 @@ protected:
             return -1;
         };
         std::srand(11);
-        game = std::make_unique<TestGame>(testAssets(), keys.input(), std::move(seams));
+        game.reset();
+        game = std::make_unique<TestGame>(testAssets(), std::move(input), std::move(seams));
         ASSERT_TRUE(game->start());
         game->window.setFramerateLimit(0);
     }
 
     void step(int frames = 1) {
-        for (int k = 0; k < frames; ++k) game->step();
+        for (int k = 0; k < frames; ++k) {
+            game->step();
+            if (recorder) recorder->endFrame();
+        }
     }
+    void press(sf::Keyboard::Key key) {
+        keys.press(key);
+        step();
+        keys.release(key);
+    }
+    SessionRecorder* recorder = nullptr;  // records each frame when given
     void tap(sf::Keyboard::Key key) {
         keys.press(key);
         step();
@@ -98,9 +115,7 @@ TEST_F(WatchBestGame, ChosenOnTheTimeUpTablePlayedBackAndBack) {
     EXPECT_EQ(chosen(), 2) << "the game without a recording is skipped";
     tap(sf::Keyboard::Up);
     EXPECT_EQ(chosen(), 0);
-    keys.press(sf::Keyboard::Return);
-    step();
-    keys.release(sf::Keyboard::Return);
+    press(sf::Keyboard::Return);
     ASSERT_EQ(game->watchAsked(), "game-a.session");
     ASSERT_EQ(game->gameState, GameState::TimeUpWait);
 
@@ -127,6 +142,7 @@ TEST_F(WatchBestGame, ChosenOnTheTimeUpTablePlayedBackAndBack) {
     EXPECT_EQ(watch.shownFrame(), pausedAt);
     viewer.press(sf::Keyboard::Escape);
     EXPECT_FALSE(watch.frame());
+    EXPECT_EQ(watch.problem(), "") << "the game played back took its recording's input alone";
 
     game->watchOver(watch.problem());
     step(2);
@@ -179,14 +195,53 @@ TEST_F(WatchBestGame, TheOptionsScreenOpensTheTable) {
     EXPECT_EQ(game->gameState, GameState::BestGames) << "Return with no game chosen stays";
     tap(sf::Keyboard::Up);
     EXPECT_EQ(chosen(), 2);
-    keys.press(sf::Keyboard::Return);
-    step();
-    keys.release(sf::Keyboard::Return);
+    press(sf::Keyboard::Return);
     EXPECT_EQ(game->watchAsked(), "game-b.session");
     game->watchOver("");
     tap(sf::Keyboard::Escape);
     EXPECT_EQ(game->gameState, GameState::Options);
     EXPECT_EQ(game->screens->optionsSelection, game->screens->optionLineCount() - 2) << "back on its line";
+}
+
+// The table is the player's file, not in a game's recording: a game that
+// watched from the options screen replays (restores) where no table is.
+TEST_F(WatchBestGame, AGameThatWatchedFromTheOptionsReplaysWithoutTheTable) {
+    SessionHeader header;
+    header.gameVersion = version;
+    header.randSeed = header.unitSeed = 11;
+    SessionRecorder recording;
+    std::string error;
+    ASSERT_TRUE(recording.open(folder / "played.session", header, error)) << error;
+    makeGame(recording.input(keys.input()), recording.clock([this] { return now; }));
+    recording.endFrame();
+    recorder = &recording;
+    play();
+    tap(sf::Keyboard::Escape);
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(game->gameState, GameState::BestGames);
+    tap(sf::Keyboard::Down);
+    press(sf::Keyboard::Return);
+    ASSERT_EQ(game->watchAsked(), "game-a.session");
+    game->watchOver("");
+    keys.release(sf::Keyboard::Return);
+    step();
+    tap(sf::Keyboard::Escape);
+    tap(sf::Keyboard::Up);  // RETURN
+    tap(sf::Keyboard::Return);
+    ASSERT_EQ(game->gameState, GameState::Playing);
+    step(5);
+    recording.finish();
+    recorder = nullptr;
+
+    RecordedSession session;
+    ASSERT_TRUE(loadSession(folder / "played.session", session, error)) << error;
+    ReplayedGame replayed(session, testAssets());
+    ASSERT_TRUE(replayed.start(false));
+    replayed.playOn();
+    EXPECT_EQ(replayed.replay().stop(), SessionReplay::Stop::None) << replayed.replay().stopReason();
+    EXPECT_EQ(describeGameState(replayed.game()), describeGameState(*game));
 }
 
 }  // namespace
