@@ -33,8 +33,8 @@ const sf::Color newBestRed(192, 0, 0, 255);
 const sf::Color chosenYellow(255, 255, 0, 255);
 // The row chosen for watching stands out as the question does: yellow on black.
 constexpr float kChosenBarLeft = 93.f, kChosenBarWidth = 466.f;
-const char* const kWatchKeys = "UP/DOWN CHOOSE  RETURN WATCHES";
-const char* const kWatchKeysAlone = "UP/DOWN CHOOSE  RETURN WATCHES  ESC BACK";
+const char* const kWatchKeys = "UP/DOWN CHOOSE  RETURN WATCH";
+const char* const kWatchKeysAlone = "UP/DOWN CHOOSE  RETURN WATCH  ESC BACK";
 constexpr float kWatchKeysTop = 346.f, kWatchProblemTop = 362.f;
 
 // The gamepad's controls, as the controls screen lists them.
@@ -46,6 +46,8 @@ constexpr int kControlsRowRoom = 15;
 constexpr std::size_t kControlsKeyColumn = 18;
 
 const char* const kHelpHint = "F1 HELP";
+// Where the BEST GAMES line starts, on RETURN's row.
+constexpr float kBesideReturn = 321.f;
 
 // A screen's picture may still be decoding when the screen first shows: wait
 // for its pixels, then show the whole picture.
@@ -102,7 +104,8 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, kBestGamesTop);
     setText(bestGamesColumns, gameFont, kBestGamesColumns, kBestGameSize, black, 97, kBestGamesTop + kBestGamePitch + 2);
     setText(bestGameRow, gameFont, "", kBestGameSize, darkBlue, 97, 0);
-    setText(bestGamesTitle, gameFont, "BEST GAMES", 3 * cs, black, 97, 82);
+    // Two thirds the size of TIME UP!: ten letters fit the frame, centred.
+    setText(bestGamesTitle, gameFont, "BEST GAMES", 2 * cs, black, 160, 90);
     setRect(chosenBar, static_cast<int>(kChosenBarWidth), static_cast<int>(kBestGamePitch), black, kChosenBarLeft, 0);
     setText(watchKeys, gameFont, kWatchKeys, kBestGameSize, black, 97, kWatchKeysTop);
     setText(watchProblemLine, gameFont, "", kBestGameSize, newBestRed, 97, kWatchProblemTop);
@@ -171,10 +174,7 @@ void MenuScreens::refreshOptionLines() {
     outlinesLine.setString(std::string("  OUTLINES             ") + (settings.outlines ? "ON" : "OFF"));
     guideLine.setString(std::string("  GUIDE                ") + (settings.guide ? "ON" : "OFF"));
     const std::vector<sf::Text*> lines = optionLines();
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
-    // With BEST GAMES, EXIT stands where the hint stood: the hint goes below it.
-    optionsHelpHint.setPosition(264, bestGamesOption ? 449.f : 424.f);
+    for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->setPosition(optionLinePlace(static_cast<int>(k)));
 }
 
 std::vector<sf::Text*> MenuScreens::optionLines() {
@@ -267,6 +267,12 @@ void MenuScreens::drawBestGamesScreen(sf::RenderTarget& target) {
     drawPanel(target);
     target.draw(bestGamesTitle);
     drawBestGames(target, false);
+    if (bestGames.empty()) {
+        bestGameRow.setString("   NO GAME IN THE TABLE YET");
+        bestGameRow.setPosition(97, kBestGamesTop + kBestGamePitch * 2 + 4);
+        bestGameRow.setFillColor(darkBlue);
+        target.draw(bestGameRow);
+    }
     drawWatchLines(target, true);
 }
 
@@ -350,9 +356,18 @@ void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, b
     for (const sf::Text& line : padHelp) target.draw(line);
 }
 
+sf::Vector2f MenuScreens::optionLinePlace(int line) const {
+    const auto row = [this](int k) { return static_cast<float>(2 * characterSize * (k + 1) + 65); };
+    const int count = optionLineCount();
+    // BEST GAMES stands beside RETURN, EXIT where it stood: no line moves.
+    if (bestGamesOption && line == count - 2) return {kBesideReturn, row(count - 3)};
+    if (bestGamesOption && line == count - 1) return {97.f, row(count - 2)};
+    return {97.f, row(line)};
+}
+
 void MenuScreens::moveOptionsMarker(int line) {
     optionsSelection = line;
-    optionsMarker.setPosition(97, static_cast<float>(2 * characterSize * (line + 1) + 65));
+    optionsMarker.setPosition(optionLinePlace(line));
 }
 
 void MenuScreens::moveControlsMarker(int row) {

@@ -41,8 +41,8 @@ public:
     bool scaleAndOutlinesLines = true;
     // Below them the GUIDE line, offered under the guided input rule only.
     bool guideOption = false;
-    // Between RETURN and EXIT, the BEST GAMES line (guided input rule only):
-    // EXIT moves one line down, still the line above the top one.
+    // Between RETURN and EXIT, the BEST GAMES line (guided input rule only),
+    // drawn beside RETURN: no line moves, and EXIT is still above the top line.
     bool bestGamesOption = false;
     int optionLineCount() const {
         return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0) + (bestGamesOption ? 1 : 0);
@@ -81,6 +81,8 @@ public:
     std::string controlsRowString(int row, KeyBindings& bindings) const;
 
     void moveOptionsMarker(int line);
+    // Where line `line` of the options screen (and its marker) stands.
+    sf::Vector2f optionLinePlace(int line) const;
     void moveControlsMarker(int row);
 
 protected:
