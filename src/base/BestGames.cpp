@@ -98,3 +98,13 @@ int placeBestGame(std::vector<BestGame>& table, const BestGame& game) {
     if (table.size() > static_cast<std::size_t>(kBestGamesKept)) table.resize(kBestGamesKept);
     return static_cast<int>(place);
 }
+
+int nextRecordedGame(const std::vector<BestGame>& table, int from, int step) {
+    const int rows = static_cast<int>(table.size());
+    if (from < 0) from = step > 0 ? -1 : rows;
+    for (int k = 1; k <= rows; ++k) {
+        const int row = ((from + step * k) % rows + rows) % rows;
+        if (!table[static_cast<std::size_t>(row)].recording.empty()) return row;
+    }
+    return -1;
+}

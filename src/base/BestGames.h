@@ -38,6 +38,11 @@ bool readBestGamesText(const std::string& text, std::vector<BestGame>& table, st
 std::string bestGameLine(const BestGame& game);
 bool readBestGameLine(const std::string& line, BestGame& game);
 
+// The next game after row `from` (-1: before the first; `step` +1 down, -1
+// up) that has a recording to watch, going round past the ends; -1 when no
+// game in the table has one.
+int nextRecordedGame(const std::vector<BestGame>& table, int from, int step);
+
 // Puts `game` in its place in `table` (below the games of its own score that
 // came first) and drops what falls off the end; returns its place counted
 // from 0, or -1 when it did not make the table (a game that scored 0 never does).

@@ -180,6 +180,12 @@ bool PlayerFiles::readTable(std::vector<BestGame>& table, std::vector<std::strin
     return false;
 }
 
+std::vector<BestGame> PlayerFiles::bestGames() {
+    std::vector<BestGame> table;
+    if (!paths.scoresFolder.empty()) readTable(table);
+    return table;
+}
+
 bool PlayerFiles::keepWaiting(const BestGame& game) {
     std::string error;
     return replaceKeptFile(paths.scoresFolder + "/" + waitingName(), bestGameLine(game) + "\n", error, writeCall);

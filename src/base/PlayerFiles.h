@@ -59,6 +59,8 @@ public:
     // Returns the game's place in `table` (the table as it is now, the game
     // in it), or -1 when it did not make the table.
     int addBestGame(BestGame game, std::vector<BestGame>& table);
+    // The table as it is now (a damaged one said once, its good games given).
+    std::vector<BestGame> bestGames();
     // Adds the games that waited for the lock (this game's and any other's),
     // each once, waiting for the lock at most `patienceMs`.
     void addWaitingGames(int patienceMs = KeptLock::kPatienceMs);

@@ -53,6 +53,8 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     keepBestGame = std::move(seams.keepBestGame);
     // Offered by the guided rule: a session of an older rule plays its question screen as it did.
     continueOffered = seams.continueOffered && inputRule >= InputRule::Guided;
+    watchOffered = seams.watchOffered && inputRule >= InputRule::Guided;
+    playback = seams.playback;
 }
 
 bool Game::start() {
@@ -99,12 +101,14 @@ bool Game::start() {
     screens->scaleAndOutlinesLines = inputRule >= InputRule::Fair;
     screens->guideOption = inputRule >= InputRule::Guided;
     screens->continueOffered = continueOffered;
+    screens->bestGamesOption = inputRule >= InputRule::Guided;
+    screens->watchOffered = watchOffered;
     helpCard = std::make_unique<HelpCard>(font);
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
 
     // Silent when the file is missing, or without a sound device.
-    if (assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
+    if (!playback && assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
     music.setLoop(true);
     applyRules();
     music.play();
@@ -240,6 +244,7 @@ int Game::scoreCard(bool waiting) {
 }
 
 int Game::timeUp(bool waiting) {
+    if (waiting && timeUpOffersWatching()) return timeUpChoosing();
     int presses = 0;
     const int next = promptScreen(waiting, &MenuScreens::drawTimeUp, GameState::TimeUpWait, presses);
     return presses > 0 ? GameState::Intro : next;

@@ -63,6 +63,13 @@ struct GameSeams {
     std::function<int(PlayerFiles&, BestGame, std::vector<BestGame>&)> keepBestGame;
     // The question screen offers to continue the last game, closed before its time-up (C).
     bool continueOffered = false;
+    // The best games' tables offer to watch a kept game again (guided rule):
+    // the game's owner plays the recording asked for (watchAsked).
+    bool watchOffered = false;
+    // A kept game played back inside another game, in its window: it plays no
+    // music (the other plays its own), and the window is the other's, never
+    // re-opened or closed by what the recording holds.
+    bool playback = false;
 };
 
 // The whole game: every long-lived object, created once in this order and
@@ -118,6 +125,14 @@ public:
     // Draws and shows how much of a game is restored (`done`, 0 to 1), while
     // the restore plays unseen (setDrawing(false)).
     void showRestoreProgress(float done);
+
+    // Watching a best game again (GameWatch.cpp). The name of the recording
+    // the player chose on a best games' table, to be played back by the
+    // game's owner; empty when none is asked for.
+    const std::string& watchAsked() const { return watchWanted; }
+    // The playback is over: the game is on its table again, the same game
+    // chosen; `problem` (when not empty) says in one line why it could not be played back.
+    void watchOver(const std::string& problem);
 
     // The state a session ends in, as text (see GameReport.h).
     friend std::string describeGameState(const Game& game);
@@ -219,6 +234,10 @@ protected:
     bool continueOffered = false;
     bool continueAsked = false;
     bool drawing = true;  // false: an unseen replay, rules only (see setDrawing)
+    // Watching a best game again: offered by the owner, and the recording asked for.
+    bool watchOffered = false;
+    std::string watchWanted;
+    bool playback = false;  // see GameSeams::playback
 
 private:
     bool guided() const { return inputRule >= InputRule::Guided; }
@@ -256,6 +275,8 @@ private:
     void drawPaused();
     void drawMessageScreen(int state);
     void writeHudValues();
+    // The HUD: the panel below the play area and the status line above it.
+    void drawHud();
     // The guide (GameGuide.cpp): on by the settings, under the guided input rule.
     bool guideOn() const;
     // Made the first time a drawn game needs it.
@@ -287,6 +308,16 @@ private:
     int paused();
     int scoreCard(bool waiting);
     int timeUp(bool waiting);
+    // Watching a best game again (GameWatch.cpp): whether the time-up table
+    // takes the arrows and Return to choose a game to watch; the time-up
+    // screen's step when it does; the table opened from the options screen.
+    bool timeUpOffersWatching() const;
+    int timeUpChoosing();
+    void openBestGames();
+    int bestGamesTable();
+    // A key of the tables (arrows, Return, or a pad's): true when it moved the
+    // choice or asked for a game to watch.
+    bool tookChoosingKey(const sf::Event& event);
     int options();
     int controlsScreen();
     int help();

@@ -9,6 +9,8 @@
 //   Playing -> TimeUp -> TimeUpWait -> Intro
 //   Playing <-> Paused, Playing <-> Options <-> Controls
 //   Playing, Paused, Story, Options -> Help -> back where it was opened
+//   Options <-> BestGames (guided rule); a game chosen on it or on the time-up
+//   table is played back by the game's owner (watchAsked)
 #include "game/Frame.h"
 #include "game/Game.h"
 
@@ -44,6 +46,7 @@ int Game::runState() {
         case GameState::TimeUpWait: return timeUp(true);
         case GameState::Paused: return paused();
         case GameState::Help: return help();
+        case GameState::BestGames: return bestGamesTable();
         default: drainEvents(input); return gameState;
     }
 }

@@ -18,6 +18,10 @@ int Game::options() {
                 keepWindowPlace();
                 window.close();
                 break;
+            case OptionsOutcome::OpenBestGames:
+                openBestGames();
+                next = GameState::BestGames;
+                break;
             case OptionsOutcome::Stay: break;
         }
     }
@@ -44,7 +48,7 @@ void Game::applySettings() {
     applyRules();
     // Every RETURN re-creates the window, changed or not; a window comes back
     // where and as large as the player left it.
-    if (window.hasWindow()) {
+    if (window.hasWindow() && !playback) {
         if (!playingFullscreen) {
             windowedPlace = placeOf(window);
             windowFrame = frameOf(window);
@@ -100,6 +104,8 @@ void Game::keepWindowPlace() {
 
 void Game::addBestGame() {
     const BestGame game{gameScore, rescuedCount, heroIsGirl, "", ""};
+    screens->watchChoice = -1;
+    screens->watchProblem.clear();
     screens->newBestPlace = keepBestGame ? keepBestGame(files, game, screens->bestGames)
                                          : files.addBestGame(game, screens->bestGames);
 }

@@ -30,6 +30,13 @@ void Game::writeHudValues() {
     hud->setScanLit(player.scanLit);
 }
 
+void Game::drawHud() {
+    window.setView(panelView);
+    hud->drawPanel(window);
+    window.setView(statusView);
+    hud->drawStatus(window);
+}
+
 void Game::showMessage(int n) {
     if (drawing)
         messages->show(window, n);
@@ -88,9 +95,7 @@ void Game::drawPlay() {
     writeHudValues();
     if (drawing) {
         beginFrame(window, panelView);
-        hud->drawPanel(window);
-        window.setView(statusView);
-        hud->drawStatus(window);
+        drawHud();
         window.setView(gameView);
         roster.draw(city, window, settings.outlines, guideMarks());
         drawGuideSigns();
@@ -154,10 +159,7 @@ void Game::drawPaused() {
     drawMovers();
     writeHudValues();
     if (!drawing) return;
-    window.setView(panelView);
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
+    drawHud();
     window.setView(menuView);
     pauseNotice->draw(window, windowFocused);
 }
@@ -206,11 +208,7 @@ void Game::drawMessageScreen(int state) {
         default: break;
     }
     writeHudValues();
-    if (!drawing) return;
-    window.setView(panelView);
-    hud->drawPanel(window);
-    window.setView(statusView);
-    hud->drawStatus(window);
+    if (drawing) drawHud();
 }
 
 int Game::pause() {

@@ -9,7 +9,7 @@
 
 bool Game::passOn(sf::Event& event) {
     pad.read(event);
-    if (event.type == sf::Event::Closed) {
+    if (event.type == sf::Event::Closed && !playback) {
         keepWindowPlace();
         window.close();
     }
@@ -59,7 +59,7 @@ bool Game::offersHelp(int state) const {
 
 void Game::switchFullscreen() {
     settings.fullscreen = !playingFullscreen;
-    if (window.hasWindow()) {
+    if (window.hasWindow() && !playback) {
         if (!playingFullscreen) windowedPlace = placeOf(window);
         openGameWindow(window, settings.fullscreen, windowedPlace);
     }

@@ -10,7 +10,7 @@ namespace {
 const char* const kGameStates[] = {"Intro",    "ChooseHero", "Story",      "StoryWait", "Playing",
                                    "TryAgain", "Rescued",    "ScoreCard",  "ScoreCardWait", "Options",
                                    "Controls", "TimeUp",     "TimeUpWait", "Caught",    "HostageFound",
-                                   "Paused",   "Help"};
+                                   "Paused",   "Help",       "BestGames"};
 const char* const kPlayerStates[] = {"Moving", "Standing", "Rising", "Falling", "Stunned",
                                      "Turning", "Throwing", "Eaten", "Bitten"};
 const char* const kHostageStates[] = {"Moving", "Following", "Rising", "Falling", "Stunned",

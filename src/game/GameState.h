@@ -1,6 +1,6 @@
 #pragma once
 
-// The seventeen states of the game loop.
+// The eighteen states of the game loop.
 namespace GameState {
 enum Value : int {
     Intro = 0,
@@ -19,6 +19,7 @@ enum Value : int {
     Caught,
     HostageFound,
     Paused,
-    Help  // the help card, over the state it was opened from
+    Help,  // the help card, over the state it was opened from
+    BestGames  // the best games, opened from the options screen to watch one again
 };
 }

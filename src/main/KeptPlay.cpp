@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <random>
 
 #include "base/PlayerFiles.h"
 #include "base/Report.h"
 #include "game/Game.h"
 #include "game/GameWindow.h"
+#include "main/BestGameWatch.h"
 #include "main/ExitStatus.h"
 #include "main/WaitingGames.h"
 #include "main/StopSignals.h"
@@ -99,6 +101,7 @@ private:
     GameSeams seamsOfAGame() {
         GameSeams seams;
         seams.handedWindow = &window;
+        seams.watchOffered = true;
         seams.keepBestGame = [this](PlayerFiles& playerFiles, BestGame game, std::vector<BestGame>& table) {
             return games.gameEnded(playerFiles, std::move(game), table);
         };
@@ -129,7 +132,8 @@ private:
         seams.files = files;
         seams.continueOffered = games.hasUnfinished();
         Game game(assets, GameInput(), std::move(seams));
-        if (recording) game.setInput(recorder.input(windowInput(window)));
+        const GameInput fromWindow = heldBackFirst(windowInput(window));
+        game.setInput(recording ? recorder.input(fromWindow) : fromWindow);
         if (!game.start()) return Ended::NoFont;
         if (recording) endFrame(recorder);
         return playOn(game, recording ? &recorder : nullptr, true);
@@ -240,7 +244,7 @@ private:
             focus.type = sf::Event::GainedFocus;
             first.push_back(focus);
         }
-        from.input = after(std::move(first), windowInput(window));
+        from.input = heldBackFirst(after(std::move(first), windowInput(window)));
         game.setDrawing(true);
         ended = playOn(game, recording ? &recorder : nullptr, false);
         return true;
@@ -254,6 +258,7 @@ private:
             const int before = game.state();
             game.step();
             if (recorder) endFrame(*recorder);
+            if (!game.watchAsked().empty()) watch(game);
             waiting.afterFrame();
             // A signal that asks the game to end closes it as the window's close
             // does: the recording whole, the game left to be continued.
@@ -282,6 +287,33 @@ private:
         return ended;
     }
 
+    // The events held back from the game while it waited: they come first.
+    GameInput heldBackFirst(GameInput from) {
+        from.pollEvent = [this, poll = from.pollEvent](sf::Event& event) {
+            if (heldBack.empty()) return poll(event);
+            event = heldBack.front();
+            heldBack.pop_front();
+            return true;
+        };
+        return from;
+    }
+
+    // Plays back the kept game the player chose on a table of the best games,
+    // while `game` waits on that table; then hands it back, told what it
+    // missed (the focus, a close request) and why the playback failed, if it did.
+    void watch(Game& game) {
+        BestGameWatch watching(assets, window, windowInput(window));
+        std::string problem;
+        if (watching.start(games.recordingPath(game.watchAsked()), kGameVersion, problem)) {
+            while (watching.frame())
+                if (signal == 0 && (signal = stopSignals.taken()) != 0) break;
+            problem = watching.problem();
+        }
+        for (const sf::Event& event : watching.takeEventsForTheGame()) heldBack.push_back(event);
+        game.watchOver(problem);
+        if (signal != 0) game.leave();
+    }
+
     void endFrame(SessionRecorder& recorder) {
         recorder.endFrame();
         tellWhenStopped(recorder);
@@ -305,6 +337,8 @@ private:
     int signal = 0;  // the signal that ended the run, or 0
     sf::RenderWindow window;  // every game of the run plays in it
     bool stopTold = false;
+    // Events the window had for a game while it waited (see watch).
+    std::deque<sf::Event> heldBack;
 };
 
 }  // namespace

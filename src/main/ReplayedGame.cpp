@@ -4,8 +4,9 @@
 
 #include "game/GameWindow.h"
 
-ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window)
-    : session(session), replayed(session) {
+ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window,
+                           sf::RenderWindow* playedIn)
+    : session(session), replayed(session), insideAnother(playedIn != nullptr) {
     std::srand(session.header.randSeed);
     recordedClock = replayed.clock();
     // Frame 0 begins before the game is made: making it reads the clock.
@@ -15,6 +16,8 @@ ReplayedGame::ReplayedGame(const RecordedSession& session, AssetStore& assets, b
     seams.unitSeed = session.header.unitSeed;
     seams.inputRule = session.header.inputRule;
     seams.window = window;
+    seams.handedWindow = playedIn;
+    seams.playback = insideAnother;
     played = std::make_unique<Game>(assets, GameInput(), std::move(seams));
 }
 
@@ -25,7 +28,7 @@ sf::Time ReplayedGame::now() const {
 bool ReplayedGame::start(bool closable, bool asFastAsTheyCome) {
     unlimited = asFastAsTheyCome;
     Game& game = *played;
-    game.setInput(replayed.input(game.renderWindow().get(), closable));
+    game.setInput(replayed.input(insideAnother ? nullptr : game.renderWindow().get(), closable));
     if (!game.start()) return false;
     replayed.endFrame();
     game.useSettings(session.header.settings, session.header.keys);

@@ -19,7 +19,10 @@ public:
     // `session` and `assets` outlive the replayed game. Seeds rand() as the
     // recording game seeded it. Without a `window` (an unseen replay where
     // there may be no display) the game is never drawn nor handed over.
-    ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window = true);
+    // Played back inside another game (`playedIn`, that game's window): the
+    // replay draws in it, takes none of its events and plays no music.
+    ReplayedGame(const RecordedSession& session, AssetStore& assets, bool window = true,
+                 sf::RenderWindow* playedIn = nullptr);
     ReplayedGame(const ReplayedGame&) = delete;
     ReplayedGame& operator=(const ReplayedGame&) = delete;
 
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<Game> played;
     long lastFrame = 0;
     bool unlimited = true;
+    bool insideAnother = false;
     // After handOver: where time goes on from, and the clock it runs by.
     bool handedOver = false;
     sf::Time handOverTime;

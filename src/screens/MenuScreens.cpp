@@ -30,6 +30,12 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + text;
 }
 const sf::Color newBestRed(192, 0, 0, 255);
+const sf::Color chosenYellow(255, 255, 0, 255);
+// The row chosen for watching stands out as the question does: yellow on black.
+constexpr float kChosenBarLeft = 93.f, kChosenBarWidth = 466.f;
+const char* const kWatchKeys = "UP/DOWN CHOOSE  RETURN WATCH";
+const char* const kWatchKeysAlone = "UP/DOWN CHOOSE  RETURN WATCH  ESC BACK";
+constexpr float kWatchKeysTop = 346.f, kWatchProblemTop = 362.f;
 
 // The gamepad's controls, as the controls screen lists them.
 const char* const kPadHelp[2] = {"PAD: STICK WALKS  A JUMPS", "X/Y THROW  START OPTIONS"};
@@ -40,6 +46,8 @@ constexpr int kControlsRowRoom = 15;
 constexpr std::size_t kControlsKeyColumn = 18;
 
 const char* const kHelpHint = "F1 HELP";
+// Where the BEST GAMES line starts, on RETURN's row.
+constexpr float kBesideReturn = 321.f;
 
 // A screen's picture may still be decoding when the screen first shows: wait
 // for its pixels, then show the whole picture.
@@ -96,6 +104,11 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     setText(bestGamesHeading, gameFont, "", kBestGameSize, black, 97, kBestGamesTop);
     setText(bestGamesColumns, gameFont, kBestGamesColumns, kBestGameSize, black, 97, kBestGamesTop + kBestGamePitch + 2);
     setText(bestGameRow, gameFont, "", kBestGameSize, darkBlue, 97, 0);
+    // Two thirds the size of TIME UP!: ten letters fit the frame, centred.
+    setText(bestGamesTitle, gameFont, "BEST GAMES", 2 * cs, black, 160, 90);
+    setRect(chosenBar, static_cast<int>(kChosenBarWidth), static_cast<int>(kBestGamePitch), black, kChosenBarLeft, 0);
+    setText(watchKeys, gameFont, kWatchKeys, kBestGameSize, black, 97, kWatchKeysTop);
+    setText(watchProblemLine, gameFont, "", kBestGameSize, newBestRed, 97, kWatchProblemTop);
 
     setRect(promptBar, 240, 15, black, 6 * csf + 97, 385);
     setText(promptText, gameFont, "PRESS ANY KEY", cs, grey, 7 * csf + 97, 384);
@@ -123,12 +136,13 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
 
     // Options: line k stands two text heights below line k-1.
     for (sf::Text* line : {&volumeLine, &damageLine, &radiusLine, &fullscreenLine, &scaleLine, &outlinesLine,
-                           &guideLine, &controlLine, &returnLine, &exitLine})
+                           &guideLine, &controlLine, &returnLine, &exitLine, &bestGamesLine})
         setText(*line, gameFont, "", cs, darkBlue, 97, 0);
     refreshOptionLines();
     controlLine.setString("  CONTROL");
     returnLine.setString("  RETURN");
     exitLine.setString("  EXIT");
+    bestGamesLine.setString("  BEST GAMES");
     setText(optionsMarker, gameFont, "O", cs, darkBlue, 97, 2 * csf + 65);
 
     setText(controlsRowText, gameFont, "", cs, darkBlue, 0, 0);
@@ -160,15 +174,16 @@ void MenuScreens::refreshOptionLines() {
     outlinesLine.setString(std::string("  OUTLINES             ") + (settings.outlines ? "ON" : "OFF"));
     guideLine.setString(std::string("  GUIDE                ") + (settings.guide ? "ON" : "OFF"));
     const std::vector<sf::Text*> lines = optionLines();
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        lines[k]->setPosition(97, static_cast<float>(2 * characterSize * static_cast<int>(k + 1) + 65));
+    for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->setPosition(optionLinePlace(static_cast<int>(k)));
 }
 
 std::vector<sf::Text*> MenuScreens::optionLines() {
     std::vector<sf::Text*> lines = {&volumeLine, &damageLine, &radiusLine, &fullscreenLine};
     if (scaleAndOutlinesLines) lines.insert(lines.end(), {&scaleLine, &outlinesLine});
     if (guideOption) lines.push_back(&guideLine);
-    lines.insert(lines.end(), {&controlLine, &returnLine, &exitLine});
+    lines.insert(lines.end(), {&controlLine, &returnLine});
+    if (bestGamesOption) lines.push_back(&bestGamesLine);
+    lines.push_back(&exitLine);
     return lines;
 }
 
@@ -245,26 +260,57 @@ void MenuScreens::drawTimeUp(sf::RenderTarget& target) {
     }
     target.draw(timeUpLine1);
     target.draw(timeUpLine2);
+    drawWatchLines(target, false);
 }
 
-void MenuScreens::drawBestGames(sf::RenderTarget& target) {
+void MenuScreens::drawBestGamesScreen(sf::RenderTarget& target) {
+    drawPanel(target);
+    target.draw(bestGamesTitle);
+    drawBestGames(target, false);
+    if (bestGames.empty()) {
+        bestGameRow.setString("   NO GAME IN THE TABLE YET");
+        bestGameRow.setPosition(97, kBestGamesTop + kBestGamePitch * 2 + 4);
+        bestGameRow.setFillColor(darkBlue);
+        target.draw(bestGameRow);
+    }
+    drawWatchLines(target, true);
+}
+
+void MenuScreens::drawWatchLines(sf::RenderTarget& target, bool alone) {
+    if (alone || (watchOffered && nextRecordedGame(bestGames, -1, 1) >= 0)) {
+        watchKeys.setString(alone ? kWatchKeysAlone : kWatchKeys);
+        target.draw(watchKeys);
+    }
+    if (!watchProblem.empty()) {
+        watchProblemLine.setString(watchProblem);
+        target.draw(watchProblemLine);
+    }
+}
+
+void MenuScreens::drawBestGames(sf::RenderTarget& target, bool withScore) {
     // NEW BEST! only for a game that beat every game before it, with a score.
-    const bool newBest = newBestPlace == 0 && totalScore > 0;
+    const bool newBest = withScore && newBestPlace == 0 && totalScore > 0;
     bestGamesHeading.setString("SCORE " + std::to_string(totalScore) + "  RESCUED " + std::to_string(livesSaved) +
                                (newBest ? "  NEW BEST!" : ""));
-    target.draw(bestGamesHeading);
+    if (withScore) target.draw(bestGamesHeading);
     target.draw(bestGamesColumns);
     for (std::size_t row = 0; row < bestGames.size(); ++row) {
         const BestGame& game = bestGames[row];
-        const bool isNew = static_cast<int>(row) == newBestPlace;
+        const bool isNew = withScore && static_cast<int>(row) == newBestPlace;
         // Each field right-aligned under its heading: #, SCORE, RESCUED; then HERO and DATE.
         const std::string text = (isNew ? ">" : " ") + rightAligned(std::to_string(row + 1), 3) +
                                  rightAligned(std::to_string(game.score), 8) +
                                  rightAligned(std::to_string(game.rescued), 9) + (game.girl ? "  GIRL " : "  BOY  ") +
                                  game.date;
         bestGameRow.setString(text);
-        bestGameRow.setPosition(97, kBestGamesTop + kBestGamePitch * static_cast<float>(row + 2) + 4);
+        const float top = kBestGamesTop + kBestGamePitch * static_cast<float>(row + 2) + 4;
+        bestGameRow.setPosition(97, top);
         bestGameRow.setFillColor(isNew ? newBestRed : darkBlue);
+        if (static_cast<int>(row) == watchChoice) {
+            chosenBar.setPosition(kChosenBarLeft, top);
+            target.draw(chosenBar);
+            bestGameRow.setFillColor(chosenYellow);
+        }
         target.draw(bestGameRow);
     }
 }
@@ -310,9 +356,18 @@ void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, b
     for (const sf::Text& line : padHelp) target.draw(line);
 }
 
+sf::Vector2f MenuScreens::optionLinePlace(int line) const {
+    const auto row = [this](int k) { return static_cast<float>(2 * characterSize * (k + 1) + 65); };
+    const int count = optionLineCount();
+    // BEST GAMES stands beside RETURN, EXIT where it stood: no line moves.
+    if (bestGamesOption && line == count - 2) return {kBesideReturn, row(count - 3)};
+    if (bestGamesOption && line == count - 1) return {97.f, row(count - 2)};
+    return {97.f, row(line)};
+}
+
 void MenuScreens::moveOptionsMarker(int line) {
     optionsSelection = line;
-    optionsMarker.setPosition(97, static_cast<float>(2 * characterSize * (line + 1) + 65));
+    optionsMarker.setPosition(optionLinePlace(line));
 }
 
 void MenuScreens::moveControlsMarker(int row) {

@@ -30,12 +30,23 @@ public:
     // the place the game just ended took among them (-1: none).
     std::vector<BestGame> bestGames;
     int newBestPlace = -1;
+    // Watching the best games again: the row chosen (-1: none), whether the
+    // table offers to watch (its keys then shown under it) and the one line
+    // saying why a chosen game could not be played back.
+    int watchChoice = -1;
+    bool watchOffered = false;
+    std::string watchProblem;
     // The options screen lists SCALE and OUTLINES; off for a session recorded
     // before they were there, which moved through seven lines.
     bool scaleAndOutlinesLines = true;
     // Below them the GUIDE line, offered under the guided input rule only.
     bool guideOption = false;
-    int optionLineCount() const { return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0); }
+    // Between RETURN and EXIT, the BEST GAMES line (guided input rule only),
+    // drawn beside RETURN: no line moves, and EXIT is still above the top line.
+    bool bestGamesOption = false;
+    int optionLineCount() const {
+        return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0) + (bestGamesOption ? 1 : 0);
+    }
     // The question screen offers to continue the last game, closed before its time-up.
     bool continueOffered = false;
     // The marked line of the options screen and row of the controls screen,
@@ -57,6 +68,8 @@ public:
     void drawPrompt(sf::RenderTarget& target);
     void drawScoreCard(sf::RenderTarget& target);
     void drawTimeUp(sf::RenderTarget& target);
+    // The best games alone (opened from the options screen): no new score.
+    void drawBestGamesScreen(sf::RenderTarget& target);
     void drawOptions(sf::RenderTarget& target);
     // The row waiting for its key in red; `refused`: it says RESERVED (a key
     // the game keeps for itself was pressed).
@@ -68,6 +81,8 @@ public:
     std::string controlsRowString(int row, KeyBindings& bindings) const;
 
     void moveOptionsMarker(int line);
+    // Where line `line` of the options screen (and its marker) stands.
+    sf::Vector2f optionLinePlace(int line) const;
     void moveControlsMarker(int row);
 
 protected:
@@ -81,7 +96,11 @@ protected:
     // The options screen's lines as shown, top to bottom.
     std::vector<sf::Text*> optionLines();
     // The table of the best games on the time-up screen, the new one marked.
-    void drawBestGames(sf::RenderTarget& target);
+    // `withScore`: the game that just ended heads it, its row marked.
+    void drawBestGames(sf::RenderTarget& target, bool withScore = true);
+    // Under the table: how to watch a game (`alone`: and how to go back), and
+    // why one could not be played back.
+    void drawWatchLines(sf::RenderTarget& target, bool alone);
 
     AssetStore* assets;
 
@@ -98,6 +117,9 @@ protected:
     sf::Text successLine1, successLine2, successLine3;
     sf::Text timeUpHeading, timeUpLine1, timeUpLine2;
     sf::Text bestGamesHeading, bestGamesColumns, bestGameRow;
+    sf::Text bestGamesTitle;
+    sf::RectangleShape chosenBar;  // behind the row chosen for watching
+    sf::Text watchKeys, watchProblemLine;
 
     sf::RectangleShape promptBar;
     sf::Text promptText;
@@ -116,7 +138,7 @@ protected:
     std::array<sf::Text, 9> storyLines;
 
     sf::Text volumeLine, damageLine, radiusLine, fullscreenLine, scaleLine, outlinesLine, guideLine, controlLine, returnLine,
-        exitLine;
+        exitLine, bestGamesLine;
     sf::Text optionsMarker;
 
     sf::Text controlsRowText;

@@ -6,15 +6,17 @@ namespace {
 
 enum OptionLine {
     VolumeLine = 0, DamageLine, RadiusLine, FullscreenLine, ScaleLine, OutlinesLine, GuideLine, ControlLine, ReturnLine,
-    ExitLine
+    ExitLine, BestGamesLine
 };
 
 // What the selected line is: the lines a screen leaves out (SCALE and
-// OUTLINES, GUIDE) move those below them up.
+// OUTLINES, GUIDE) move those below them up; BEST GAMES moves EXIT down.
 int lineAt(const MenuScreens& screens, int selection) {
     int line = selection;
     if (!screens.scaleAndOutlinesLines && line >= ScaleLine) line += 2;
     if (!screens.guideOption && line >= GuideLine) line += 1;
+    // BEST GAMES stands between RETURN and EXIT.
+    if (screens.bestGamesOption && line > ReturnLine) line = line == ExitLine ? BestGamesLine : ExitLine;
     return line;
 }
 
@@ -48,6 +50,8 @@ OptionsOutcome handleOptionsEvent(MenuScreens& screens, GameInput& input, PadCon
         adjustSetting(screens.settings, lineAt(screens, screens.optionsSelection), +1);
     } else if (isKeyPressed(sf::Keyboard::Return)) {
         const int chosen = lineAt(screens, screens.optionsSelection);
+        // The table goes back to its line; every other line goes back to the top.
+        if (chosen == BestGamesLine) return OptionsOutcome::OpenBestGames;
         screens.moveOptionsMarker(VolumeLine);
         if (chosen == ControlLine) return OptionsOutcome::OpenControls;
         if (chosen == ReturnLine) return OptionsOutcome::ApplyAndPlay;

@@ -42,6 +42,11 @@ public:
     std::string unfinishedPath() const { return path(kUnfinished); }
     std::string asidePath() const { return path(kAside); }
     std::string badPath() const { return path(kUnfinished) + ".bad"; }
+    // Where the kept recording named in the table (`name`) is; empty when the
+    // folder is not kept or the name is not a recording's.
+    std::string recordingPath(const std::string& name) const {
+        return isRecordingName(name) ? path(name.c_str()) : "";
+    }
     // Whether a game was closed before its time-up, to be offered for continuing.
     bool hasUnfinished() const;
 

@@ -1,7 +1,7 @@
 // Plays one scripted session of the real game, records it like --record does
 // and prints the state it ends in:
 //   zorb_session_driver SCENARIO FILE [SEED]
-// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay, hidden, guide or wholegame (a whole game, for the bench). The keys are pressed through
+// SCENARIO is rescue, eaten, options, timeup, pad (played with a gamepad only), newmission, fairplay, hidden, guide, wholegame (a whole game, for the bench) or nearend (a game kept three seconds before its time-up, for the end-to-end tests). The keys are pressed through
 // the game's input seam and the clock runs a fixed time per frame, so the run
 // does not depend on the machine. Exit status 1 when the scenario missed its
 // goal with that seed (tools/replays/record_all.sh then tries the next one).
@@ -171,6 +171,8 @@ struct Scenario {
     std::function<void(KeyBindings&)> ownKeys = nullptr;
     // Played unseen (the rules only): a long session is written in seconds.
     bool unseen = false;
+    // When given, the clock's advance for the next frame instead of microsPerFrame.
+    std::function<sf::Int64(const TestGame&)> frameMicros = nullptr;
 };
 
 // Through the intro, the question (G) and the story; true while that is still going on.
@@ -264,6 +266,36 @@ Scenario rescue(bool closeAtNewMission = false) {
         s.reachedGoal = [](const TestGame& game) {
             return game.rescuedCount == 1 && game.gameState == GameState::Playing && game.ants.size() == 10;
         };
+    return s;
+}
+
+// The rescue, then the next mission played on at a second a frame until three
+// seconds are left, and the window closed: a game with a score, kept to be
+// continued, that reaches its time-up moments after it is continued.
+Scenario nearEnd() {
+    Scenario s = rescue();
+    s.name = "nearend";
+    s.frameLimit = 6000;
+    s.unseen = true;
+    auto rescueAct = s.act;
+    auto closed = std::make_shared<bool>(false);
+    s.act = [rescueAct, closed](TestGame& game, Pilot& pilot, ScriptedInput& keys, long frame) {
+        if (game.rescuedCount == 0 || game.gameState == GameState::ScoreCardWait)
+            return rescueAct(game, pilot, keys, frame);
+        pilot.releaseAll();
+        if (!*closed && game.gameState == GameState::Playing && game.missionTimer <= 3) {
+            keys.close();
+            *closed = true;
+        }
+        return true;
+    };
+    s.frameMicros = [](const TestGame& game) -> sf::Int64 {
+        return game.rescuedCount == 1 && game.gameState == GameState::Playing && game.missionTimer > 3 ? 1000000 : 100000;
+    };
+    s.reachedGoal = [](const TestGame& game) {
+        return game.rescuedCount == 1 && game.gameState == GameState::Playing && game.missionTimer > 0 &&
+               game.missionTimer <= 3;
+    };
     return s;
 }
 
@@ -598,7 +630,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
     long frame = 0;
     while (game.isOpen() && frame < scenario.frameLimit) {
         ++frame;
-        now += scenario.microsPerFrame;
+        now += scenario.frameMicros ? scenario.frameMicros(game) : scenario.microsPerFrame;
         pilot.beginFrame();
         if (!scenario.act(game, pilot, keys, frame)) break;
         game.window.setFramerateLimit(0);
@@ -618,7 +650,7 @@ bool play(const Scenario& scenario, unsigned seed, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad|newmission|fairplay|hidden|wholegame FILE [SEED]" << std::endl;
+        std::cerr << "usage: zorb_session_driver rescue|eaten|options|timeup|pad|newmission|fairplay|hidden|guide|wholegame|nearend FILE [SEED]" << std::endl;
         return 2;
     }
     const std::string name = argv[1];
@@ -633,6 +665,7 @@ int main(int argc, char** argv) {
     else if (name == "hidden") scenario = hidden();
     else if (name == "guide") scenario = guide();
     else if (name == "wholegame") scenario = wholeGame();
+    else if (name == "nearend") scenario = nearEnd();
     else {
         std::cerr << "unknown scenario " << name << std::endl;
         return 2;
