@@ -29,8 +29,7 @@ start() {
   n=$((n + 1))
   launch "$scratch/err$n"
   win=$(wait_window "$pid") || fail "game $n: no window: $(head -c 500 "$scratch/err$n")"
-  xdotool mousemove --window "$win" 320 240
-  xdotool windowfocus "$win" 2>/dev/null || true
+  point_at "$win"
 }
 # continue_last: the offer seen on the question screen, C pressed, the game restored paused.
 continue_last() {

@@ -51,8 +51,7 @@ printf 'damage = 3\n\x00\x01\x02' >"$settings"; check_case "truncated, binary ta
 # change_volume: into play, VOLUMEN 50 -> 60 and RETURN.
 change_volume() {
   win=$(wait_window "$pid") || fail "no window: $(cat "$work/err")"
-  xdotool mousemove --window "$win" 320 240
-  xdotool windowfocus "$win" 2>/dev/null || true
+  point_at "$win"
   into_play "$win" "$work"
   hold Escape
   wait_colour "$win" "$work/options.png" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"

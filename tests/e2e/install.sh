@@ -82,8 +82,7 @@ icon_size() {
 # The game, from a folder with none of its files.
 launch "$work/game.stderr"
 win=$(wait_window "$pid") || { tail -20 "$work/game.stderr" >&2; fail "no window from the installed game"; }
-xdotool mousemove --window "$win" 320 240
-xdotool windowfocus "$win" 2>/dev/null || true
+point_at "$win"
 # The first frames may not be drawn yet when the window maps.
 wait_drawn "$win" "$work/intro.png" || fail "the intro shows nothing but black"
 [ "$(identify -format '%wx%h' "$work/intro.png")" = "640x480" ] || fail "the window is not 640x480"

@@ -22,8 +22,7 @@ for how in exit close term; do
   echo "leaving by $how"
   launch "$work/$how.err"
   win=$(wait_window "$pid") || fail "$how: no window titled Zorbelline"
-  xdotool mousemove --window "$win" 320 240
-  xdotool windowfocus "$win" 2>/dev/null || true
+  point_at "$win"
   into_play "$win" "$work"
   hold Escape
   options_screen "$work/$how-shown.png"

@@ -15,8 +15,7 @@ cd "$run_dir"
 start_game() {
   launch "$@"
   win=$(wait_window "$pid") || fail "no window titled Zorbelline"
-  xdotool mousemove --window "$win" 320 240
-  xdotool windowfocus "$win" 2>/dev/null || true
+  point_at "$win"
 }
 close_game() {
   "$xclose" "$win"

@@ -120,6 +120,13 @@ wait_window() {
   return 1
 }
 
+# point_at WIN: the pointer in the middle of the game's window, and the focus
+# given to it (a window manager may refuse; the game then waits for it).
+point_at() {
+  xdotool mousemove --window "$1" 320 240
+  xdotool windowfocus "$1" 2>/dev/null || true
+}
+
 # keys_never_repeat: on the current display, the server's key auto-repeat is
 # off until the script ends (with ZORB_NO_REPEAT naming the helper that does
 # it, tests/e2e/xnorepeat.cpp). A key is held until the game has drawn frames

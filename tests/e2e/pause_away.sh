@@ -43,8 +43,7 @@ away() {
   mkdir -p "$out"
   game_output=$out/state launch "$out/err" --record "$out/s.session" --check
   win=$(wait_window "$pid") || fail "$mode: no window: $(head -c 500 "$out/err")"
-  xdotool mousemove --window "$win" 320 240
-  xdotool windowfocus "$win" 2>/dev/null || true
+  point_at "$win"
   into_play "$win" "$out"
   local began left back ended
   began=$play_began  # play can count no second before this

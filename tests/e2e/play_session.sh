@@ -12,8 +12,7 @@ mkdir -p "$shots"
 cd "$run_dir"
 launch "$shots/session.stderr"
 win=$(wait_window "$pid") || fail "no window titled Zorbelline"
-xdotool mousemove --window "$win" 320 240
-xdotool windowfocus "$win" 2>/dev/null || true
+point_at "$win"
 
 # The intro is 34 frames at 10 a second, then the question blinks yellow and
 # black. Counted in frames shown (read before and after each screenshot): the

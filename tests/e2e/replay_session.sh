@@ -47,8 +47,7 @@ game_output=$work/recorded.state
 launch "$work/record.err" --record "$work/s.session" --check --shots "$work/recorded" --shot-frames "$frames"
 game_output=""
 win=$(wait_window "$pid") || fail "no window titled Zorbelline"
-xdotool mousemove --window "$win" 320 240
-xdotool windowfocus "$win" 2>/dev/null || true
+point_at "$win"
 wait_colour "$win" "$work/screen.png" 60 160 385 320 15 '#FFFF00' 0 || fail "no question"
 hold b
 wait_colour "$win" "$work/screen.png" 60 193 384 240 17 '#C0C0C0' 20 || fail "no prompt on the story screen"

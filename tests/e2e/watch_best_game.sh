@@ -21,8 +21,7 @@ band=(0 458 640 22)
 
 launch "$scratch/err"
 win=$(wait_window "$pid") || fail "no window: $(head -c 500 "$scratch/err")"
-xdotool mousemove --window "$win" 320 240
-xdotool windowfocus "$win" 2>/dev/null || true
+point_at "$win"
 wait_colour "$win" "$scratch/offer.png" 60 112 410 416 15 '#FFFF00' 1000 || fail "no offer to continue"
 hold c
 wait_colour "$win" "$scratch/paused.png" 60 40 30 560 330 '#FFFF00' 300 || fail "not restored paused"
