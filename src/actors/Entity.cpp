@@ -1,6 +1,9 @@
 #include "actors/Entity.h"
 
+#include "actors/MoverRoster.h"
+#include "actors/Player.h"
 #include "base/AssetStore.h"
+#include "city/CityMap.h"
 #include "base/WrapAround.h"
 
 namespace {
@@ -32,4 +35,14 @@ sf::Vector2i Entity::cellAhead() const {
         case 2: return {x, wrapAround(y + 1, kGridSize)};
         default: return {wrapAround(x + 1, kGridSize), y};
     }
+}
+
+void Entity::playSound() {
+    const Entity* hero = roster != nullptr ? roster->hero : nullptr;
+    if (hero == nullptr || hero == this || city == nullptr) {
+        sound.play();
+        return;
+    }
+    sound.playFrom(SoundPlace::of(city->isoPosition(x, y, level)),
+                   SoundPlace::of(city->isoPosition(hero->x, hero->y, hero->level)));
 }

@@ -36,6 +36,10 @@ public:
     void prepareSprite();
     // The cell one step ahead on the same level, wrapping round the 148 x 148 grid.
     sf::Vector2i cellAhead() const;
+    // Plays the mover's sound from where its cell shows in the view, heard
+    // from where the hero's cell shows; the hero's own, centred. Changes
+    // nothing the rules read.
+    void playSound();
 
 protected:
     // Loads the sound into soundBuffer; binds `sound` (volume 20) only on success.
