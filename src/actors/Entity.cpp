@@ -39,10 +39,13 @@ sf::Vector2i Entity::cellAhead() const {
 
 void Entity::playSound() {
     const Entity* hero = roster != nullptr ? roster->hero : nullptr;
-    if (hero == nullptr || hero == this || city == nullptr) {
+    if (hero == nullptr || city == nullptr) {
         sound.play();
         return;
     }
-    sound.playFrom(SoundPlace::of(city->isoPosition(x, y, level)),
-                   SoundPlace::of(city->isoPosition(hero->x, hero->y, hero->level)));
+    const sf::Vector3f ears = SoundPlace::of(city->isoPosition(hero->x, hero->y, hero->level));
+    if (hero == this)
+        sound.playAt(ears);
+    else
+        sound.playFrom(SoundPlace::of(city->isoPosition(x, y, level)), ears);
 }

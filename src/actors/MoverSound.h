@@ -46,12 +46,18 @@ public:
         if (sound) sound->setVolume(volume);
     }
     float getVolume() const { return sound ? sound->getVolume() : 0.f; }
-    // Plays at the listener's own place, centred: the hero's own steps.
+    // Plays centred, beside the listener wherever it stands.
     void play() {
         if (!sound) return;
         sound->setRelativeToListener(true);
         sound->setPosition(0.f, 0.f, 0.f);
         sound->play();
+    }
+    // Plays centred, the listener now standing at `ears`: the hero's own steps.
+    void playAt(sf::Vector3f ears) {
+        if (!sound) return;
+        sf::Listener::setPosition(ears);
+        play();
     }
     // Plays from `where` as heard at `ears` (both SoundPlace::of a place in
     // the view); out of reach, not at all.
