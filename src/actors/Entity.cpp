@@ -15,11 +15,17 @@ constexpr float kSoundVolume = 20.f;
 
 void Entity::loadSound(AssetStore& assets, const std::string& path) {
     // A sound that does not load stays unbound and plays nothing.
+    soundPath = path;
     soundBuffer = assets.sound(path);
     if (soundBuffer != nullptr) {
         sound.setBuffer(*soundBuffer);
         sound.setVolume(kSoundVolume);
     }
+}
+
+void Entity::dropSound() {
+    sound.release();
+    soundBuffer = nullptr;
 }
 
 void Entity::prepareSprite() {

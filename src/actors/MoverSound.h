@@ -41,6 +41,8 @@ public:
     void resetBuffer() {
         if (sound) sound->resetBuffer();
     }
+    // Lets go of the OpenAL source (the device is gone).
+    void release() { sound.reset(); }
     const sf::SoundBuffer* getBuffer() const { return sound ? sound->getBuffer() : nullptr; }
     void setVolume(float volume) {
         if (sound) sound->setVolume(volume);

@@ -30,14 +30,17 @@ void quietSoundLibraries() {
     if (setHandler != nullptr) setHandler(sayNothing);
 }
 
-bool soundDeviceOpens() {
+bool soundDeviceFound() {
     ALCdevice* device = alcOpenDevice(nullptr);
-    if (device == nullptr) {
-        reportProblem("no sound device; playing without sound");
-        return false;
-    }
+    if (device == nullptr) return false;
     alcCloseDevice(device);
     return true;
+}
+
+bool soundDeviceOpens() {
+    if (soundDeviceFound()) return true;
+    reportProblem("no sound device; playing without sound");
+    return false;
 }
 
 bool soundDeviceConnected() {

@@ -6,6 +6,8 @@
 // report OpenAL's errors again and again, every frame and from the music's
 // thread. Opens and closes the default device; without one says so in one line.
 bool soundDeviceOpens();
+// The same look, saying nothing: whether a device opens now.
+bool soundDeviceFound();
 
 // Keeps the sound libraries' own messages off the terminal, by their own
 // means: ALSA's error handler (when ALSA is there) and OpenAL Soft's log
