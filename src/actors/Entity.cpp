@@ -3,8 +3,8 @@
 #include "actors/MoverRoster.h"
 #include "actors/Player.h"
 #include "base/AssetStore.h"
-#include "city/CityMap.h"
 #include "base/WrapAround.h"
+#include "city/CityMap.h"
 
 namespace {
 

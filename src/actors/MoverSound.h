@@ -16,7 +16,7 @@
 // only left and right pan.
 namespace SoundPlace {
 constexpr float kWorldUnits = 256.f;
-// Full volume within two cells' width of the hero, then falling as
+// Full volume within a cell's width (two units) of the hero, then falling as
 // kNear / (kNear + kFading * (distance - kNear)) (OpenAL's inverse distance).
 constexpr float kNear = 2.f;
 constexpr float kFading = 1.5f;
