@@ -19,11 +19,12 @@ play_packages=(
   python3 python3-fonttools python3-munkres
 )
 # GoogleTest; clang for libFuzzer; a private X server, key presses and
-# screenshots for the end-to-end checks; gdb for a crashed game's backtrace;
-# the Debian package's tools and checks.
+# screenshots for the end-to-end checks; a sound server to kill and restart
+# under a playing game; gdb for a crashed game's backtrace; the Debian
+# package's tools and checks.
 test_packages=(
   googletest libgtest-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick gdb openbox
+  xvfb xauth xdotool x11-utils imagemagick gdb openbox pulseaudio
   desktop-file-utils appstream dpkg-dev file lintian
 )
 

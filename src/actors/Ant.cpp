@@ -39,7 +39,7 @@ bool Ant::freeCell(int cellX, int cellY) const {
 void Ant::update() {
     switch (state) {
         case AntState::Moving: {
-            sound.play();
+            playSound();
             const sf::Vector2i ahead = cellAhead();
             if (freeCell(ahead.x, ahead.y)) {
                 x = ahead.x;

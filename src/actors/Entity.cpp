@@ -1,7 +1,10 @@
 #include "actors/Entity.h"
 
+#include "actors/MoverRoster.h"
+#include "actors/Player.h"
 #include "base/AssetStore.h"
 #include "base/WrapAround.h"
+#include "city/CityMap.h"
 
 namespace {
 
@@ -12,11 +15,17 @@ constexpr float kSoundVolume = 20.f;
 
 void Entity::loadSound(AssetStore& assets, const std::string& path) {
     // A sound that does not load stays unbound and plays nothing.
+    soundPath = path;
     soundBuffer = assets.sound(path);
     if (soundBuffer != nullptr) {
         sound.setBuffer(*soundBuffer);
         sound.setVolume(kSoundVolume);
     }
+}
+
+void Entity::dropSound() {
+    sound.release();
+    soundBuffer = nullptr;
 }
 
 void Entity::prepareSprite() {
@@ -32,4 +41,17 @@ sf::Vector2i Entity::cellAhead() const {
         case 2: return {x, wrapAround(y + 1, kGridSize)};
         default: return {wrapAround(x + 1, kGridSize), y};
     }
+}
+
+void Entity::playSound() {
+    const Entity* hero = roster != nullptr ? roster->hero : nullptr;
+    if (hero == nullptr || city == nullptr) {
+        sound.play();
+        return;
+    }
+    const sf::Vector3f ears = SoundPlace::of(city->isoPosition(hero->x, hero->y, hero->level));
+    if (hero == this)
+        sound.playAt(ears);
+    else
+        sound.playFrom(SoundPlace::of(city->isoPosition(x, y, level)), ears);
 }

@@ -77,7 +77,7 @@ void Grenade::update() {
                 fuse -= 1;
                 break;
             }
-            sound.play();
+            playSound();
             Player* hero = roster->hero;
             Hostage* hostage = roster->hostage;
             if (standsIn(hero, x, y, level)) hero->state = PlayerState::Eaten;

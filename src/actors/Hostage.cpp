@@ -17,7 +17,7 @@ Hostage::Hostage(AssetStore& assets) {
 void Hostage::update() {
     switch (state) {
         case HostageState::Moving: {
-            sound.play();
+            playSound();
             const sf::Vector2i ahead = cellAhead();
             if (roster->openForPerson(*city, ahead.x, ahead.y, level)) {
                 x = ahead.x;

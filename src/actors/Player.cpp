@@ -21,7 +21,7 @@ void Player::update() {
 
     switch (state) {
         case PlayerState::Moving: {
-            sound.play();
+            playSound();
             const sf::Vector2i ahead = cellAhead();
             if (roster->openForPerson(*city, ahead.x, ahead.y, level)) {
                 x = ahead.x;

@@ -116,6 +116,12 @@ const sf::SoundBuffer* AssetStore::sound(const std::string& path) {
     return found->second.get();
 }
 
+void AssetStore::setSoundDeviceLost(bool lost) {
+    deviceLost = lost;
+    soundDevice = !lost;
+    if (lost) sounds.clear();
+}
+
 AssetStore::~AssetStore() { stopDecoding(); }
 
 void AssetStore::stopDecoding() {

@@ -50,6 +50,11 @@ public:
     // is no sound device to play it on.
     const sf::SoundBuffer* sound(const std::string& path);
     bool hasSoundDevice() const { return soundDevice; }
+    // The sound device went away (true): every sound buffer is let go (SFML
+    // closes the device with its last sound object) and none is made; or it
+    // is back (false), and sounds are made again.
+    void setSoundDeviceLost(bool lost);
+    bool soundDeviceLost() const { return deviceLost; }
     // Waits until the background thread has stopped (before the program ends).
     void stopDecoding();
 
@@ -77,6 +82,7 @@ private:
     std::thread worker;
     bool workerBusy = false;
     bool soundDevice;
+    bool deviceLost = false;
     bool picturesWanted;
     int notShown = 0;  // pictures asked for whose pixels are not yet handed over (main thread only)
     int waitingForHandOver = 0;  // pictures decoded, not yet handed over

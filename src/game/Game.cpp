@@ -42,6 +42,7 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       secondClock(time),
       input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
+      soundReturned(seams.soundReturned ? std::move(seams.soundReturned) : soundDeviceFound),
       window(seams.window, seams.handedWindow),
       pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
@@ -107,9 +108,7 @@ bool Game::start() {
     messages = std::make_unique<EventMessages>(font, kGameZoom);
     pauseNotice = std::make_unique<PauseNotice>(font);
 
-    // Silent when the file is missing, or without a sound device.
-    if (!playback && assets.hasSoundDevice() && isRegularAssetFile("sounds/music.wav")) music.openFromFile("sounds/music.wav");
-    music.setLoop(true);
+    openMusic();
     applyRules();
     music.play();
 
@@ -125,13 +124,6 @@ void Game::fitViewsToWindow() {
     gameView.setViewport(letterboxed(kGameViewport, size, whole));
     panelView.setViewport(letterboxed(kPanelViewport, size, whole));
     statusView.setViewport(letterboxed(kStatusViewport, size, whole));
-}
-
-void Game::checkSoundDevice() {
-    if (soundLost || !music.isOpen() || soundConnected()) return;
-    soundLost = true;
-    reportProblem("the sound device is gone; playing on without sound");
-    music.close();  // its stream thread would go on feeding a device that is not there
 }
 
 bool Game::timedStateOver(int limit) {

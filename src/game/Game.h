@@ -45,6 +45,8 @@ struct GameSeams {
     unsigned int unitSeed = std::random_device{}();
     // Whether the sound device is still there (OpenAL asked; a test gives its own).
     std::function<bool()> soundConnected;
+    // Once it went away: whether a device opens again (OpenAL asked; a test gives its own).
+    std::function<bool()> soundReturned;
     // How play reads the keys: a replay of an older session gives the classic rule.
     InputRule inputRule = kNewestInputRule;
     // The player's files (by default none: nothing is read or written, as in
@@ -192,7 +194,9 @@ protected:
     ControlsInputState controls;
     MusicTrack music;
     std::function<bool()> soundConnected;
-    bool soundLost = false;  // said once; the music stopped for good
+    std::function<bool()> soundReturned;
+    bool soundLost = false;  // this game lost its sound device, and has not got it back
+    int framesSinceSoundLook = 0;
 
     // --- The player's files: settings, keys, best games, as kept and as changed. ---
     // What the options screen sets, shown and changed there.
@@ -333,8 +337,14 @@ private:
     void keepChosenSettings();
     // A game that ended takes its place among the best games, shown on the time-up screen.
     void addBestGame();
-    // A sound device lost during play: said once, and the music stopped.
+    // The sound device (GameSound.cpp). Lost during play: said once, and every
+    // sound let go of; then looked for every few seconds, and taken up again
+    // when it is back (a sound server restarted).
     void checkSoundDevice();
+    void loseSound();
+    void takeUpSound();
+    // The music opened, looping (without a sound device, or the file, it stays silent).
+    void openMusic();
     // Letterboxes every view into the window as it is now.
     void fitViewsToWindow();
 };

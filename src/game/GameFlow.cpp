@@ -68,4 +68,6 @@ void Game::changeState(int next) {
     if (next == GameState::Playing || next == GameState::Paused) awaySinceLastKey = false;
     if (next == GameState::Playing && gameState != GameState::Playing) forgetHeldKeys();
     gameState = next;
+    // Away from play, the music steps back.
+    music.setHushed(gameState == GameState::Paused || gameState == GameState::Help);
 }

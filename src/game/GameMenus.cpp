@@ -25,6 +25,8 @@ int Game::options() {
             case OptionsOutcome::Stay: break;
         }
     }
+    // VOLUMEN is heard as it changes; it is kept on RETURN, as the other settings.
+    music.setVolume(static_cast<float>(settings.volume));
     if (drawing) {
         beginFrame(window, menuView);
         screens->drawOptions(window);

@@ -16,6 +16,11 @@ public:
     void setLoop(bool loop);
     void setVolume(float volume);
     float getVolume() const { return volume; }
+    // Hushed, the track plays at a quarter of its volume (the game paused,
+    // the help card shown); getVolume() stays the volume chosen.
+    void setHushed(bool hushed);
+    // The volume OpenAL plays the stream at now (0 when closed).
+    float playingVolume() const { return music ? music->getVolume() : 0.f; }
     void play();
     // Stops and lets go of the stream: the track plays nothing from now on.
     void close() { music.reset(); }
@@ -23,6 +28,10 @@ public:
 
 private:
     std::unique_ptr<sf::Music> music;
+    float heardVolume() const { return hushed ? volume * kHushedShare : volume; }
+    static constexpr float kHushedShare = 0.25f;
+
     float volume = 100.f;
+    bool hushed = false;
     bool loop = false;
 };

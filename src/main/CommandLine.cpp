@@ -42,6 +42,8 @@ const OptionEntry kOptions[] = {
      [](CommandLineOptions& options, const std::string&) { return options.showVersion = true; }},
     {nullptr, "--defaults", nullptr, "start with the default settings and keys; read and write no settings or best games",
      [](CommandLineOptions& options, const std::string&) { return options.defaults = true; }},
+    {nullptr, "--verbose", nullptr, "let the libraries (ALSA, OpenAL, SFML) print their own messages",
+     [](CommandLineOptions& options, const std::string&) { return options.verbose = true; }},
     {nullptr, "--record", "FILE", "play, and write the session to FILE as it goes",
      [](CommandLineOptions& options, const std::string& file) {
          options.recordFile = file;

@@ -18,6 +18,7 @@ struct CommandLineOptions {
     std::string shotsFolder;    // --shots FOLDER: save the given frames as pictures
     std::set<long> shotFrames;  // --shot-frames N,N,...
     bool defaults = false;      // --defaults: the default settings and keys; no settings or best games read or written
+    bool verbose = false;       // --verbose: the sound libraries' own messages are not kept off the terminal
 };
 
 // Whether the game plays unseen: a --check of a replay (without --shots,

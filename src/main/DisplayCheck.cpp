@@ -14,12 +14,16 @@ namespace {
 
 // What SFML writes just before it aborts for want of a display.
 const char kSfmlNoDisplay[] = "Failed to open X11 display";
+// What SFML writes at every window it opens where OpenGL cannot set the
+// vertical sync (a virtual display, some drivers): the game never asks for
+// it, and the player can do nothing about it.
+const char kSfmlNoVerticalSync[] = "Setting vertical sync not supported\n";
 
 // Passes every line on to `next`; at SFML's word that the display cannot be
 // opened, says so in the game's own words and ends with status 1.
 class DisplayLossWatch : public std::streambuf {
 public:
-    explicit DisplayLossWatch(std::streambuf* next) : next(next) {}
+    DisplayLossWatch(std::streambuf* next, bool passNoise) : next(next), passNoise(passNoise) {}
 
 private:
     int overflow(int c) override {
@@ -39,11 +43,16 @@ private:
                           "\" while opening the window");
             std::_Exit(ExitStatus::NoDisplay);
         }
+        if (!passNoise && line == kSfmlNoVerticalSync) {
+            line.clear();
+            return;
+        }
         next->sputn(line.data(), static_cast<std::streamsize>(line.size()));
         line.clear();
     }
 
     std::streambuf* next;
+    const bool passNoise;
     std::string line;
 };
 
@@ -77,7 +86,7 @@ DisplayConnection::~DisplayConnection() {
     if (display != nullptr) XCloseDisplay(display);
 }
 
-bool DisplayConnection::open() {
+bool DisplayConnection::open(bool passNoise) {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') {
         reportProblem("cannot open the display: DISPLAY is not set");
@@ -100,7 +109,7 @@ bool DisplayConnection::open() {
     }
     XSetIOErrorHandler(onDisplayLost);
     sfmlErrors = sf::err().rdbuf();
-    watch = std::make_unique<DisplayLossWatch>(sfmlErrors);
+    watch = std::make_unique<DisplayLossWatch>(sfmlErrors, passNoise);
     sf::err().rdbuf(watch.get());
     return true;
 }

@@ -32,8 +32,10 @@ public:
     // Connects to the display in DISPLAY; false with one line on the error
     // stream saying which display could not be opened, or that its colours
     // cannot show the game (8-bit). From then on, a connection to the display
-    // that breaks ends the game with one line and status 1.
-    bool open();
+    // that breaks ends the game with one line and status 1, and SFML's word
+    // that it cannot set the vertical sync is kept off the terminal (passed on
+    // with `passNoise`, as --verbose asks).
+    bool open(bool passNoise = false);
 
 private:
     _XDisplay* display = nullptr;

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     // An unseen replay needs no display: it has no window and no picture.
     const bool unseen = playsUnseen(options);
     DisplayConnection display;  // held until the game ends
-    if (!unseen && !display.open()) return ExitStatus::NoDisplay;
+    if (!unseen && !display.open(options.verbose)) return ExitStatus::NoDisplay;
+    if (!options.verbose) quietSoundLibraries();
     // Every picture and sound, decoded once and shared; it outlives the game.
     AssetStore assets(!unseen && soundDeviceOpens(), !unseen);
     if (!options.replayFile.empty()) return replaySession(options, assets);

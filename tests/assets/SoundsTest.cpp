@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(AllSounds, Sounds,
                              return file.substr(0, file.find('.'));
                          });
 
+TEST(Sounds, TheSoundsPlacedInTheCityAreMono) {
+    // OpenAL places only one-channel sounds; a stereo one would play from everywhere.
+    for (const char* name : {"step.wav", "Explosion.wav"}) EXPECT_EQ(loadSound(name).buffer.getChannelCount(), 1u) << name;
+}
+
 TEST(Music, EndJoinsItsStartSmoothly) {
     // Looping jumps from the last sample to the first: that step must be no
     // bigger than the ordinary steps inside the tune.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Without a sound device (OpenAL's ALSA backend forced onto a device that does
 # not exist, as on a machine without a sound card) the game plays as usual,
-# silently: one line says so, and the error stream stays quiet through ten
-# seconds of play, however many frames that is.
+# silently: one line says so, and it is the only line on the error stream
+# (ALSA and OpenAL say nothing of their own) through ten seconds of play,
+# however many frames that is.
 set -u
 binary=$1 run_dir=$2 xclose=$3
 . "$(dirname "$0")/lib.bash"
@@ -27,6 +28,8 @@ bytes=$(wc -c <"$scratch/err")
 grep -c "^zorbelline: no sound device; playing without sound$" "$scratch/err" >"$scratch/said"
 [ "$code" -eq 0 ] || fail "exit status $code"
 [ "$(cat "$scratch/said")" -eq 1 ] || fail "not one line saying there is no sound device: $(head -c 500 "$scratch/err")"
+lines=$(wc -l <"$scratch/err")
+[ "$lines" -eq 1 ] || fail "$lines lines on the error stream, not the game's one: $(head -c 800 "$scratch/err")"
 [ "$bytes" -lt 4096 ] || fail "$bytes bytes on the error stream: $(head -c 500 "$scratch/err")"
 
 "$binary" --replay "$scratch/s.session" --check >"$scratch/state" 2>/dev/null || fail "the session does not replay"

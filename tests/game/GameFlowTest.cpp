@@ -287,12 +287,14 @@ TEST_F(GameFlow, RebindingAfterResetOrReturnAndSettingsAppliedOnReturn) {
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Options);
 
-    // RETURN: the music plays at the new volume in a full-screen window.
-    EXPECT_FLOAT_EQ(game->music.getVolume(), 50.f);
+    // The new volume is heard already, and kept only on RETURN, with a full-screen window.
+    EXPECT_FLOAT_EQ(game->music.getVolume(), 60.f);
+    EXPECT_EQ(game->keptSettings.game.volume, 50);
     for (int i = 0; i < 8; ++i) tap(sf::Keyboard::Down);  // RETURN
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_FLOAT_EQ(game->music.getVolume(), 60.f);
+    EXPECT_EQ(game->keptSettings.game.volume, 60);
     EXPECT_GE(game->window.getSize().x, 1280u);
 
     // And back to a window of 640 x 480.
