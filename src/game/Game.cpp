@@ -32,7 +32,6 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
     : assets(assets),
       time(std::move(seams.clock)),
       random(seams.unitSeed),
-      inputRule(seams.inputRule),
       city(148, 148, assets),
       grenade(assets),
       player(assets),
@@ -40,10 +39,11 @@ Game::Game(AssetStore& assets, GameInput input, GameSeams seams)
       ants(fiveAnts(assets, time)),
       antStartCells{{60, 103, 1}, {61, 103, 1}, {62, 103, 1}, {63, 103, 1}, {64, 103, 1}},
       secondClock(time),
-      input(std::move(input)),
       soundConnected(seams.soundConnected ? std::move(seams.soundConnected) : soundDeviceConnected),
       soundReturned(seams.soundReturned ? std::move(seams.soundReturned) : soundDeviceFound),
       window(seams.window, seams.handedWindow),
+      input(std::move(input)),
+      inputRule(seams.inputRule),
       pad(seams.inputRule >= InputRule::Fair) {
     files = std::move(seams.files);
     keptSettings = seams.kept;
