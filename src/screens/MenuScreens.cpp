@@ -46,6 +46,9 @@ constexpr int kControlsRowRoom = 15;
 constexpr std::size_t kControlsKeyColumn = 18;
 
 const char* const kHelpHint = "F1 HELP";
+// The yellow panel inside the frame, where the option rows stand.
+constexpr int kOptionsPanelTop = 65;
+constexpr int kOptionsPanelHeight = 320;
 // Where the BEST GAMES line starts, on RETURN's row.
 constexpr float kBesideReturn = 321.f;
 
@@ -83,7 +86,7 @@ MenuScreens::MenuScreens(const sf::Font& gameFont, AssetStore& assets, GameSetti
     // Panel of the score card, time-up, options and controls screens.
     setRect(panelBackground, 640, 480, sf::Color(0, 192, 192, 255), 0, 0);
     setRect(panelOuterFrame, 510, 350, sf::Color(192, 0, 192, 255), 65, 50);
-    setRect(panelInnerFrame, 480, 320, sf::Color(192, 192, 0, 255), 80, 65);
+    setRect(panelInnerFrame, 480, kOptionsPanelHeight, sf::Color(192, 192, 0, 255), 80, kOptionsPanelTop);
     setRect(titleBar, 320, 35, black, 160, 80);
     setText(titleText, gameFont, "**** ZORBELLINE ****", cs, grey, 161, 80);
     setText(scoreCardHeading, gameFont, "**** SCORE CARD ****", cs, grey, 161, 98);
@@ -357,9 +360,13 @@ void MenuScreens::drawControls(sf::RenderTarget& target, KeyBindings bindings, b
 }
 
 sf::Vector2f MenuScreens::optionLinePlace(int line) const {
-    const auto row = [this](int k) { return static_cast<float>(2 * characterSize * (k + 1) + 65); };
     const int count = optionLineCount();
-    // BEST GAMES stands beside RETURN, EXIT where it stood: no line moves.
+    const int rows = bestGamesOption ? count - 1 : count;
+    // Two text heights apart, closer where the last row would reach the
+    // panel's foot (ten rows, with the GUIDE line).
+    const int step = std::min(2 * characterSize, kOptionsPanelHeight / (rows + 1));
+    const auto row = [step](int k) { return static_cast<float>(step * (k + 1) + kOptionsPanelTop); };
+    // BEST GAMES stands beside RETURN, EXIT below it.
     if (bestGamesOption && line == count - 2) return {kBesideReturn, row(count - 3)};
     if (bestGamesOption && line == count - 1) return {97.f, row(count - 2)};
     return {97.f, row(line)};

@@ -56,7 +56,7 @@ change_volume() {
   hold Escape
   wait_colour "$win" "$work/options.png" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
   hold Right
-  marker_to "$win" "$work/return.png" 353 || fail "the marker never reached RETURN"
+  marker_to "$win" "$work/return.png" 326 || fail "the marker never reached RETURN"
   hold Return
   win=$(wait_window "$pid") || fail "no window after RETURN: $(cat "$work/err")"
   wait_frames 3

@@ -14,7 +14,7 @@ cd "$run_dir"
 
 # The options screen, its DAMAGE value's pixels in FILE.
 options_screen() { wait_colour "$win" "$1" 60 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"; }
-damage_value() { convert "$1" -crop 96x16+456+129 +repage "$2"; }
+damage_value() { convert "$1" -crop 96x16+456+123 +repage "$2"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" -eq 0 ]; }
 
 expected=1

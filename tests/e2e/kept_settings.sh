@@ -34,7 +34,7 @@ hold Escape
 options_screen "$work/options.png"
 hold Down
 for _ in 1 2 3 4; do hold Right; done
-marker_to "$win" "$work/options.png" 321 || fail "the marker never reached CONTROL"
+marker_to "$win" "$work/options.png" 297 || fail "the marker never reached CONTROL"
 hold Return
 controls_screen "$work/controls.png"
 hold Return  # FORWARD waits for its key
@@ -45,7 +45,7 @@ grep -qx 'key_forward = I' "$settings" || fail "the settings file does not hold 
 hold Up
 hold Return  # back to the options
 options_screen "$work/options.png"
-marker_to "$win" "$work/options.png" 353 || fail "the marker never reached RETURN"
+marker_to "$win" "$work/options.png" 326 || fail "the marker never reached RETURN"
 hold Return  # RETURN: the window is made again, play goes on
 win=$(wait_window "$pid") || fail "no window after RETURN"
 wait_frames 3
@@ -62,7 +62,7 @@ for how in kept defaults; do
   into_play "$win" "$work"
   hold Escape
   options_screen "$work/options-$how.png"
-  marker_to "$win" "$work/marker.png" 321 || fail "the marker never reached CONTROL"
+  marker_to "$win" "$work/marker.png" 297 || fail "the marker never reached CONTROL"
   hold Return
   controls_screen "$work/controls-$how.png"
   close_game "$work/2.err"

@@ -110,18 +110,18 @@ hold Escape
 wait_colour "$win" "$shots/options.png" 20 0 0 40 40 '#00C0C0' 1000 || fail "no options panel"
 blue=$(count "$shots/options.png" 97 97 400 210 '#303090')
 [ "$blue" -gt 100 ] || fail "no option lines"
-# Between two option lines (113 to 129) the controls screen has rows, the options none.
-[ "$(count "$shots/options.png" 97 114 400 14 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
+# Between two option lines (108 to 124) the controls screen has rows, the options none.
+[ "$(count "$shots/options.png" 120 110 377 13 '#303090')" -eq 0 ] || fail "options screen shows a controls row"
 
 for _ in 1 2 3 4 5 6 7; do hold Down; done  # past SCALE, OUTLINES and GUIDE to CONTROL
 hold Return
-wait_colour "$win" "$shots/controls.png" 20 97 114 400 14 '#303090' 20 || fail "no controls screen: no rows between the option lines"
+wait_colour "$win" "$shots/controls.png" 20 120 110 377 13 '#303090' 20 || fail "no controls screen: no rows between the option lines"
 
 hold Up
 hold Return
 wait_frames 3 || fail "the game stopped on the controls screen"
 shot "$win" "$shots/options-again.png"
-[ "$(count "$shots/options-again.png" 97 114 400 14 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
+[ "$(count "$shots/options-again.png" 120 110 377 13 '#303090')" -eq 0 ] || fail "RETURN did not lead back to options"
 
 hold Up
 hold Return

@@ -328,6 +328,33 @@ TEST_F(MenuScreensTest, MarkersMoveToTheirRows) {
     }
 }
 
+// However many lines the options have (the GUIDE line and BEST GAMES under the
+// newest rule), each stands inside the panel, clear of the one above, and the
+// border under the panel is whole.
+TEST_F(MenuScreensTest, EveryOptionLineStandsInsideThePanel) {
+    for (const bool guide : {false, true})
+        for (const bool bestGames : {false, true}) {
+            screens.guideOption = guide;
+            screens.bestGamesOption = bestGames;
+            Canvas canvas;
+            screens.drawOptions(canvas.texture);
+            const sf::FloatRect panel = screens.panelInnerFrame.getGlobalBounds();
+            float lastBottom = panel.top;
+            for (sf::Text* line : screens.optionLines()) {
+                const sf::FloatRect box = line->getGlobalBounds();
+                const std::string name = line->getString().toAnsiString();
+                if (line != &screens.bestGamesLine) EXPECT_GE(box.top, lastBottom) << name;
+                EXPECT_LE(box.top + box.height, panel.top + panel.height) << name;
+                lastBottom = box.top + box.height;
+            }
+            const sf::Image image = canvas.image();
+            for (unsigned x = 65; x < 575; ++x)
+                for (unsigned y = 385; y < 400; ++y)
+                    ASSERT_EQ(image.getPixel(x, y), sf::Color(192, 0, 192))
+                        << x << "," << y << " guide " << guide << " best games " << bestGames;
+        }
+}
+
 TEST_F(MenuScreensTest, ControlsRowsShowLabelsAndKeyNames) {
     KeyBindings bindings;
     bindings.resetToDefaults();

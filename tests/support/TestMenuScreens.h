@@ -58,6 +58,8 @@ public:
     using MenuScreens::controlLine;
     using MenuScreens::returnLine;
     using MenuScreens::exitLine;
+    using MenuScreens::bestGamesLine;
+    using MenuScreens::optionLines;
     using MenuScreens::optionsMarker;
     using MenuScreens::controlsRowText;
     using MenuScreens::controlsMarker;
