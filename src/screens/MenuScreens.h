@@ -42,7 +42,7 @@ public:
     // Below them the GUIDE line, offered under the guided input rule only.
     bool guideOption = false;
     // Between RETURN and EXIT, the BEST GAMES line (guided input rule only),
-    // drawn beside RETURN: no line moves, and EXIT is still above the top line.
+    // drawn beside RETURN on its row, and EXIT is still above the top line.
     bool bestGamesOption = false;
     int optionLineCount() const {
         return 7 + (scaleAndOutlinesLines ? 2 : 0) + (guideOption ? 1 : 0) + (bestGamesOption ? 1 : 0);

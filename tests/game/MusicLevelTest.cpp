@@ -28,7 +28,9 @@ TEST_F(MusicLevel, LeftAndRightOnVolumenAreHeardInTheSameFrameAndKeptOnReturn) {
     EXPECT_FLOAT_EQ(heard(), static_cast<float>(chosen - 10));
     // Kept as every setting is: on RETURN, not before.
     EXPECT_EQ(game->keptSettings.game.volume, chosen);
-    while (game->screens->optionsSelection != game->screens->optionLineCount() - 2) tap(sf::Keyboard::Up);
+    // RETURN: above EXIT, or above BEST GAMES and EXIT where the table is offered.
+    const int returnLine = game->screens->optionLineCount() - (game->screens->bestGamesOption ? 3 : 2);
+    while (game->screens->optionsSelection != returnLine) tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Return);
     ASSERT_EQ(game->gameState, GameState::Playing);
     EXPECT_EQ(game->keptSettings.game.volume, chosen - 10);
