@@ -21,7 +21,10 @@ protected:
     }
     void expectSelected(int line) {
         EXPECT_EQ(screens.optionsSelection, line);
-        EXPECT_EQ(screens.optionsMarker.getPosition(), sf::Vector2f(97, 97 + 32 * line));
+        // Rows 32 pixels apart; the ten rows shown with the GUIDE line close up
+        // to 29 to stand inside the panel.
+        const int step = screens.guideOption ? 29 : 32;
+        EXPECT_EQ(screens.optionsMarker.getPosition(), sf::Vector2f(97, 65 + step * (line + 1)));
     }
 };
 
@@ -193,7 +196,7 @@ TEST_F(OptionsInputTest, TheGuideLineBelowOutlinesUnderTheGuidedRule) {
     screens.settings.guide = false;
     screens.drawOptions(canvas.texture);
     EXPECT_EQ(screens.guideLine.getString().toAnsiString(), "  GUIDE                OFF");
-    EXPECT_EQ(screens.guideLine.getPosition(), sf::Vector2f(97, 289));
+    EXPECT_EQ(screens.guideLine.getPosition(), sf::Vector2f(97, 268));
 
     screens.guideOption = false;
     screens.moveOptionsMarker(6);
